@@ -1,0 +1,25 @@
+// The age of a birth moment at a current moment, as the eight texts the
+// window and the terminal front end show.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "DateTime.h"
+
+struct AgeFigures {
+    std::string age;  // "%d Years, %d Days, %02d:%02d:%02d"
+    std::string totalYears;
+    std::string totalMonths;
+    std::string totalWeeks;
+    std::string totalDays;
+    std::string totalHours;
+    std::string totalMinutes;
+    std::string totalSeconds;
+};
+
+// All eight texts, or nothing when the span between the moments is not valid.
+std::optional<AgeFigures> ComputeAge(const CDateTime& birth, const CDateTime& now);
+
+// The same, from a span given directly.
+std::optional<AgeFigures> AgeFromSpan(const CDateTimeSpan& span);

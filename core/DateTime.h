@@ -1,0 +1,89 @@
+// Calendar moments and the distance between them.
+//
+// A moment is an OLE Automation date: days since 30 December 1899 00:00 as a
+// double, the fraction being the time of day. Before that day the whole part
+// is negative and the time fraction is subtracted (-1.25 is 29 December 1899
+// 06:00). Every moment this system makes is a whole number of seconds.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+
+enum class DateTimeStatus { valid = 0, invalid = 1, null = 2 };
+
+class CDateTimeSpan {
+public:
+    CDateTimeSpan() = default;
+    CDateTimeSpan(double days, DateTimeStatus status) : m_days(days), m_status(status) {}
+
+    double TotalDays() const { return m_days; }
+    // Clock parts of the span rounded to the nearest whole second (ties away
+    // from zero). Each is <= 0 for a negative span; 0 for a span that is not
+    // valid.
+    std::int32_t Hours() const;
+    std::int32_t Minutes() const;
+    std::int32_t Seconds() const;
+    // The span in whole seconds, rounded to nearest, ties away from zero.
+    std::int64_t RoundedSeconds() const;
+    DateTimeStatus Status() const { return m_status; }
+
+private:
+    double m_days = 0.0;
+    DateTimeStatus m_status = DateTimeStatus::valid;
+};
+
+class CDateTime {
+public:
+    using TimeSource = std::function<std::time_t()>;
+
+    CDateTime() = default;
+
+    // Year 0..9999 (proleptic Gregorian), hour on the 24-hour clock.
+    // On failure the status becomes invalid and the value is left as it was.
+    DateTimeStatus FromParts(std::int32_t year, std::int32_t month, std::int32_t day,
+                             std::int32_t hour, std::int32_t minute, std::int32_t second);
+
+    // The current local moment, to the whole second.
+    static CDateTime Now();
+    // Replaces the clock that Now() reads (tests run against a fixed,
+    // steppable clock). An empty function restores the system clock.
+    static void SetTimeSource(TimeSource source);
+
+    // This moment minus the other.
+    CDateTimeSpan Difference(const CDateTime& other) const;
+
+    // Expands %A %B %d %Y %H %M %S (always English names and zero-filled
+    // fields) and copies other characters; the empty text for a moment that
+    // cannot be shown (not valid, or outside 1 Jan 100 00:00:00 ..
+    // 31 Dec 9999 00:00:00).
+    std::string Format(const std::string& pattern) const;
+
+    DateTimeStatus Status() const { return m_status; }
+    double Value() const { return m_date; }
+
+    // Test and model hooks: a moment with an exact value and status.
+    static CDateTime FromValue(double date, DateTimeStatus status = DateTimeStatus::valid);
+
+private:
+    static double LinearDays(double date);
+
+    double m_date = 0.0;
+    DateTimeStatus m_status = DateTimeStatus::valid;
+};
+
+// Calendar helpers shared by the moment code and the form rules.
+bool IsGregorianLeapYear(std::int32_t year);
+
+// Day number (0 = 30 December 1899) of a proleptic Gregorian date.
+// Preconditions: 0 <= year <= 9999, 1 <= month <= 12, 1 <= day <= month length.
+std::int32_t days_from_civil(std::int32_t year, std::int32_t month, std::int32_t day);
+
+struct CivilDate {
+    std::int32_t year, month, day;
+};
+// Inverse of days_from_civil. Precondition: n >= days_from_civil(0, 1, 1).
+CivilDate civil_from_days(std::int32_t n);
+
+extern const char* const kLongDatePattern;  // "%A, %B %d, %Y %H:%M:%S"

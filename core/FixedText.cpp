@@ -1,0 +1,418 @@
+#include "FixedText.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+// How a double becomes fixed-point text, in three small steps:
+//
+//   1. Significand: the first 18 significant digits of the exact value,
+//      truncated, rounded half-up on the 18th to 17 digits (a carry out of
+//      the first digit raises the decimal exponent E).
+//   2. Cut: k = E + decimals digits are kept; the digit after them decides a
+//      second half-up rounding, again with carry.
+//   3. Layout: sign, integer digits, point, decimals.
+//
+// Worked example, 12.345675 (the double just below it) with 5 decimals:
+//   exact   12.34567499999999983...      E = 2
+//   step 1  18 digits 123456749999999999, 18th digit 9 -> 12345675000000000
+//   step 2  k = 7: "1234567", next digit 5 -> "1234568"
+//   step 3  "12.34568"
+// Rounding the exact value once would give "12.34567".
+
+namespace {
+
+constexpr int kSignificant = 17;
+
+// ---------------------------------------------------------------- 128 bits
+// A portable unsigned 128-bit value; 32-bit targets have no native one.
+struct U128 {
+    std::uint64_t hi = 0, lo = 0;
+};
+
+constexpr U128 mul64(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
+    const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const std::uint64_t mid = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+    U128 r;
+    r.lo = (mid << 32) | (p00 & 0xFFFFFFFFu);
+    r.hi = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
+    return r;
+}
+
+// a * b where the product is known to fit in 128 bits.
+constexpr U128 mul(U128 a, std::uint64_t b) {
+    U128 r = mul64(a.lo, b);
+    r.hi += a.hi * b;
+    return r;
+}
+
+constexpr U128 shiftRight(U128 a, int n) {  // 0 <= n <= 127
+    if (n == 0) return a;
+    if (n >= 64) return {0, a.hi >> (n - 64)};
+    return {a.hi >> n, (a.lo >> n) | (a.hi << (64 - n))};
+}
+
+struct Pow10Table {
+    U128 v[23];
+    constexpr Pow10Table() : v{} {
+        v[0] = {0, 1};
+        for (int i = 1; i < 23; ++i) v[i] = mul(v[i - 1], 10);
+    }
+};
+constexpr Pow10Table kPow10Wide;
+
+constexpr std::uint64_t pow10(int n) {  // 0 <= n <= 19
+    std::uint64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+constexpr std::uint64_t kPow10[20] = {
+    pow10(0),  pow10(1),  pow10(2),  pow10(3),  pow10(4),  pow10(5),  pow10(6),
+    pow10(7),  pow10(8),  pow10(9),  pow10(10), pow10(11), pow10(12), pow10(13),
+    pow10(14), pow10(15), pow10(16), pow10(17), pow10(18), pow10(19)};
+
+// floor(n * log10(2)) for |n| < 2^20: 1292913986 / 2^32 is log10(2) to ten
+// digits, and C++20 shifts a negative value arithmetically (a floor).
+constexpr int floorLog10Pow2(int n) {
+    return static_cast<int>((static_cast<std::int64_t>(n) * 1292913986) >> 32);
+}
+
+// ------------------------------------------------------------ digit buffer
+// The result of FixedDigits without allocation.
+struct Digits {
+    char d[kMaxFixedDigits + 1];
+    int len = 0;
+    int pointPos = 0;
+    bool negative = false;
+};
+
+// Writes v as exactly n decimal digits (zero-filled) at out.
+void writeDigits(char* out, std::uint64_t v, int n) {
+    for (int i = n - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+}
+
+// Steps 2 and 3 of the digit conversion, given the 17 significant digits as
+// an integer sig in [10^16, 10^17) and the decimal exponent e.
+void cut(std::uint64_t sig, int e, int decimals, Digits& out) {
+    int k = e + decimals;
+    if (k > kMaxFixedDigits) k = kMaxFixedDigits;
+    out.pointPos = e;
+    if (k < 0) {  // every wanted decimal is zero; nothing to round
+        out.len = 0;
+        return;
+    }
+    if (k >= kSignificant) {  // all 17 digits kept; the places past them are 0
+        writeDigits(out.d, sig, kSignificant);
+        std::fill(out.d + kSignificant, out.d + k, '0');
+        out.len = k;
+        return;
+    }
+    const std::uint64_t scale = kPow10[kSignificant - k];
+    std::uint64_t kept = sig / scale;
+    if ((sig % scale) / (scale / 10) >= 5) ++kept;
+    if (kept == kPow10[k]) {  // carry out of the first digit (k = 0: "" + 1)
+        out.d[0] = '1';
+        std::fill(out.d + 1, out.d + k + 1, '0');
+        out.len = k + 1;
+        out.pointPos = e + 1;
+        return;
+    }
+    writeDigits(out.d, kept, k);
+    out.len = k;
+}
+
+// Rounds 18 truncated digits (an integer in [10^17, 10^18)) to 17, half-up.
+void roundTo17(std::uint64_t d18, std::uint64_t& sig, int& e) {
+    sig = d18 / 10 + (d18 % 10 >= 5 ? 1 : 0);
+    if (sig == kPow10[kSignificant]) {
+        sig = kPow10[kSignificant - 1];
+        ++e;
+    }
+}
+
+bool zeroCase(double value, int decimals, Digits& out) {
+    if (value != 0.0) return false;
+    // Zero has the significant digit "0" and exponent 0: k = decimals zeros.
+    const int k = std::min(decimals, kMaxFixedDigits);
+    std::fill(out.d, out.d + k, '0');
+    out.len = k;
+    out.pointPos = 0;
+    out.negative = false;
+    return true;
+}
+
+// ------------------------------------------------------------- fast path
+// Step 1 for normal values from about 1e-5 up to 2^64: the first 18 digits
+// are floor(m * 2^q * 10^s) for s = 18 - E, and m * 10^s stays below 2^127.
+// Gives the 17 significant digits as an integer in [10^16, 10^17) and E.
+bool fastSignificand(double value, std::uint64_t& sig, int& e) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0 || biased == 0x7FF) return false;  // zero, subnormal, inf, nan
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int q = biased - 1075;  // value = m * 2^q
+    const int b = q + 53;         // value in [2^(b-1), 2^b)
+    if (b > 64) return false;
+    e = floorLog10Pow2(b - 1) + 1;  // E or E - 1
+    if (e < -4) return false;       // 10^s would need more than 128 bits
+    const int s = 18 - e;           // [-2, 22]
+
+    std::uint64_t d;
+    if (q < 0) {
+        // s >= 2 here since value < 2^53; the product m * 10^s < 2^127.
+        d = shiftRight(mul(kPow10Wide.v[s], m), -q).lo;
+    } else {
+        const std::uint64_t whole = m << q;  // the value itself, below 2^64
+        d = s >= 0 ? whole * kPow10[s] : whole / kPow10[-s];
+    }
+    if (d >= kPow10[18]) {  // the estimate of E was one short
+        d /= 10;
+        ++e;
+    }
+    roundTo17(d, sig, e);
+    return true;
+}
+
+bool fastDigits(double value, int decimals, Digits& out) {
+    std::uint64_t sig;
+    int e;
+    if (!fastSignificand(value, sig, e)) return false;
+    out.negative = value < 0;
+    cut(sig, e, decimals, out);
+    return true;
+}
+
+// Step 2 on integers: the magnitude rounded to `decimals` places, as a count
+// of units of 10^-decimals. Possible while every kept digit is significant
+// (k <= 17); false otherwise.
+bool keptUnits(std::uint64_t sig, int e, int decimals, std::uint64_t& units) {
+    const int k = e + decimals;
+    if (k < 0) {
+        units = 0;
+        return true;
+    }
+    if (k > kSignificant) return false;
+    if (k == kSignificant) {  // the place after the 17th digit is 0
+        units = sig;
+        return true;
+    }
+    const std::uint64_t t = sig / kPow10[kSignificant - 1 - k];  // k + 1 digits
+    units = t / 10 + (t % 10 >= 5 ? 1 : 0);  // may reach 10^k: the carry
+    return true;
+}
+
+// Writes v in decimal ending just before `end`; returns the first character.
+char* writeBackward(char* end, std::uint64_t v) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    while (v >= 100) {
+        const auto pair = static_cast<std::size_t>(v % 100) * 2;
+        v /= 100;
+        *--end = kPairs[pair + 1];
+        *--end = kPairs[pair];
+    }
+    if (v >= 10) {
+        *--end = kPairs[v * 2 + 1];
+        *--end = kPairs[v * 2];
+    } else {
+        *--end = static_cast<char>('0' + v);
+    }
+    return end;
+}
+
+// The whole text from a count of units of 10^-decimals (decimals <= 19).
+std::string layoutUnits(bool negative, std::uint64_t units, int decimals) {
+    char buf[48];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    if (decimals > 0) {
+        const std::uint64_t whole = units / kPow10[decimals];
+        const std::uint64_t frac = units - whole * kPow10[decimals];
+        char* fracStart = writeBackward(end, frac);
+        while (end - fracStart < decimals) *--fracStart = '0';
+        p = fracStart;
+        *--p = '.';
+        p = writeBackward(p, whole);
+    } else {
+        p = writeBackward(p, units);
+    }
+    if (negative) *--p = '-';
+    return std::string(p, end);
+}
+
+// ------------------------------------------------------------- exact path
+constexpr std::uint32_t pow5(int n) {  // 0 <= n <= 13
+    std::uint32_t p = 1;
+    while (n-- > 0) p *= 5;
+    return p;
+}
+
+// A small unsigned big integer, 32-bit limbs, least significant first.
+class BigUInt {
+public:
+    explicit BigUInt(std::uint64_t v) {
+        while (v) {
+            limbs_.push_back(static_cast<std::uint32_t>(v));
+            v >>= 32;
+        }
+    }
+    void mulSmall(std::uint32_t f) {
+        std::uint64_t carry = 0;
+        for (auto& l : limbs_) {
+            const std::uint64_t p = std::uint64_t{l} * f + carry;
+            l = static_cast<std::uint32_t>(p);
+            carry = p >> 32;
+        }
+        if (carry) limbs_.push_back(static_cast<std::uint32_t>(carry));
+    }
+    void shiftLeft(int n) {
+        const int words = n / 32, bitsLeft = n % 32;
+        if (bitsLeft) {
+            std::uint32_t carry = 0;
+            for (auto& l : limbs_) {
+                const std::uint32_t next = l >> (32 - bitsLeft);
+                l = (l << bitsLeft) | carry;
+                carry = next;
+            }
+            if (carry) limbs_.push_back(carry);
+        }
+        limbs_.insert(limbs_.begin(), static_cast<std::size_t>(words), 0u);
+    }
+    // The decimal digits, most significant first ("" for zero).
+    std::string toDecimal() const {
+        std::vector<std::uint32_t> n = limbs_;
+        std::vector<std::uint32_t> chunks;  // base 10^9, least significant first
+        while (!n.empty()) {
+            std::uint64_t rem = 0;
+            for (std::size_t i = n.size(); i-- > 0;) {
+                const std::uint64_t cur = (rem << 32) | n[i];
+                n[i] = static_cast<std::uint32_t>(cur / 1000000000u);
+                rem = cur % 1000000000u;
+            }
+            chunks.push_back(static_cast<std::uint32_t>(rem));
+            while (!n.empty() && n.back() == 0) n.pop_back();
+        }
+        std::string s;
+        for (std::size_t i = chunks.size(); i-- > 0;) {
+            char buf[9];
+            writeDigits(buf, chunks[i], 9);
+            s.append(buf, 9);
+        }
+        const std::size_t firstNonZero = s.find_first_not_of('0');
+        return firstNonZero == std::string::npos ? std::string() : s.substr(firstNonZero);
+    }
+
+private:
+    std::vector<std::uint32_t> limbs_;
+};
+
+void exactDigits(double value, int decimals, Digits& out) {
+    if (zeroCase(value, decimals, out)) return;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    int q = -1074;  // subnormal: value = m * 2^-1074
+    if (biased != 0) {
+        m |= std::uint64_t{1} << 52;
+        q = biased - 1075;
+    }
+    // value = N * 10^p with N an integer: m * 2^q, or m * 5^-q * 10^q.
+    BigUInt n(m);
+    int p = 0;
+    if (q >= 0) {
+        n.shiftLeft(q);
+    } else {
+        // 5^13 is the largest power of five in 32 bits.
+        for (int left = -q; left > 0; left -= 13) n.mulSmall(pow5(std::min(left, 13)));
+        p = q;
+    }
+    const std::string all = n.toDecimal();
+    int e = static_cast<int>(all.size()) + p;
+    std::uint64_t d18 = 0;
+    for (int i = 0; i < 18; ++i)
+        d18 = d18 * 10 + (i < static_cast<int>(all.size()) ? static_cast<std::uint64_t>(all[i] - '0') : 0);
+    std::uint64_t sig;
+    roundTo17(d18, sig, e);
+    out.negative = value < 0;
+    cut(sig, e, decimals, out);
+}
+
+void digitsOf(double value, int decimals, Digits& out) {
+    if (decimals < 0) decimals = 0;
+    if (zeroCase(value, decimals, out)) return;
+    if (!fastDigits(value, decimals, out)) exactDigits(value, decimals, out);
+}
+
+FixedDigitsResult toResult(const Digits& d) {
+    return {std::string(d.d, static_cast<std::size_t>(d.len)), d.pointPos, d.negative};
+}
+
+}  // namespace
+
+namespace fixed_detail {
+bool FixedDigitsFast(double value, int decimals, FixedDigitsResult& out) {
+    Digits d;
+    if (decimals < 0) decimals = 0;
+    if (zeroCase(value, decimals, d) || fastDigits(value, decimals, d)) {
+        out = toResult(d);
+        return true;
+    }
+    return false;
+}
+
+FixedDigitsResult FixedDigitsExact(double value, int decimals) {
+    Digits d;
+    exactDigits(value, decimals < 0 ? 0 : decimals, d);
+    return toResult(d);
+}
+}  // namespace fixed_detail
+
+FixedDigitsResult FixedDigits(double value, int decimals) {
+    Digits d;
+    digitsOf(value, decimals, d);
+    return toResult(d);
+}
+
+std::string FormatFixed(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    // Infinities and NaNs are never totals; they get a plain word, not digits.
+    if (value != value) return "nan";
+    if (value - value != 0.0) return value < 0 ? "-inf" : "inf";
+
+    // The totals all take this route: significand, rounding and layout on
+    // 64-bit integers.
+    std::uint64_t sig, units;
+    int e;
+    if (value != 0.0 && decimals <= 19 && fastSignificand(value, sig, e) && keptUnits(sig, e, decimals, units))
+        return layoutUnits(value < 0, units, decimals);
+
+    Digits d;
+    digitsOf(value, decimals, d);
+    char buf[2 * kMaxFixedDigits + 8];
+    char* w = buf;
+    if (d.negative) *w++ = '-';
+    if (d.pointPos > 0) {
+        w = std::copy(d.d, d.d + d.pointPos, w);
+    } else {
+        *w++ = '0';
+    }
+    if (decimals > 0) {
+        *w++ = '.';
+        if (d.pointPos >= 0) {
+            if (d.len > d.pointPos) w = std::copy(d.d + d.pointPos, d.d + d.len, w);
+        } else {
+            const int zeros = std::min(decimals, -d.pointPos);
+            w = std::fill_n(w, zeros, '0');
+            w = std::copy(d.d, d.d + d.len, w);
+        }
+    }
+    return std::string(buf, w);
+}

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "FixedText.h"
+
+namespace {
+
+// ---------------------------------------------------------------- oracle
+// An independent model: the exact decimal expansion of the double comes from
+// std::to_chars with more fraction digits than any double has (1074), and
+// both roundings are done on that string.
+std::string exactExpansion(double magnitude, int& exponent) {
+    static char buf[1500];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 1100);
+    const std::string text(buf, res.ptr);
+    const std::size_t point = text.find('.');
+    std::string intPart = text.substr(0, point), frac = text.substr(point + 1);
+    if (intPart != "0") {
+        exponent = static_cast<int>(intPart.size());
+        return intPart + frac;
+    }
+    const std::size_t z = frac.find_first_not_of('0');
+    if (z == std::string::npos) {
+        exponent = 0;
+        return "0";
+    }
+    exponent = -static_cast<int>(z);
+    return frac.substr(z);
+}
+
+// Adds one to a digit string; true when the carry runs out of the front.
+bool incrementDigits(std::string& d) {
+    for (std::size_t i = d.size(); i-- > 0;) {
+        if (d[i] != '9') {
+            ++d[i];
+            return false;
+        }
+        d[i] = '0';
+    }
+    return true;
+}
+
+std::string oracleFixed(double value, int decimals) {
+    const bool negative = value < 0;
+    int e = 0;
+    std::string sig = exactExpansion(std::fabs(value), e);
+    if (sig != "0") {
+        sig.resize(std::max<std::size_t>(sig.size(), 18), '0');
+        const bool up = sig[17] >= '5';
+        sig.resize(17);
+        if (up && incrementDigits(sig)) {
+            sig = "1" + std::string(16, '0');
+            ++e;
+        }
+    }
+    int k = std::min(e + decimals, 347);
+    std::string digits;
+    int pointPos = e;
+    if (k >= 0) {
+        digits = sig.substr(0, std::min<std::size_t>(k, sig.size()));
+        digits.resize(k, '0');
+        const char next = static_cast<std::size_t>(k) < sig.size() ? sig[k] : '0';
+        if (next >= '5' && incrementDigits(digits)) {
+            digits = "1" + std::string(k, '0');
+            pointPos = e + 1;
+        }
+    }
+    std::string out = negative ? "-" : "";
+    out += pointPos > 0 ? digits.substr(0, pointPos) : "0";
+    if (decimals > 0) {
+        out += ".";
+        if (pointPos >= 0) out += digits.substr(std::min<std::size_t>(pointPos, digits.size()));
+        else out += std::string(std::min(decimals, -pointPos), '0') + digits;
+    }
+    return out;
+}
+
+std::string layoutOf(const FixedDigitsResult& r) {
+    return std::string(r.negative ? "-" : "+") + r.digits + "e" + std::to_string(r.pointPos);
+}
+
+// --------------------------------------------------------------- tables
+struct Case {
+    double value;
+    int decimals;
+    const char* text;
+};
+
+const Case kCases[] = {
+    {10000.25, 5, "10000.25000"},
+    {0.5, 5, "0.50000"},
+    {0.05, 5, "0.05000"},
+    {0.000006, 5, "0.00001"},
+    {0.000004, 5, "0.00000"},
+    {0.0, 5, "0.00000"},
+    {-0.0, 5, "0.00000"},
+    {-0.5, 5, "-0.50000"},
+    {-0.05, 5, "-0.05000"},
+    {-0.000001, 5, "-0.00000"},
+    {9.999996, 5, "10.00000"},
+    {0.015625, 5, "0.01563"},    // an exact half goes away from zero
+    {0.123455, 5, "0.12346"},    // just below the half; the 17-digit step rounds it up
+    {12.345675, 5, "12.34568"},  // the same, with integer digits
+    {123.456, 2, "123.46"},
+    {1152921504606846976.0, 2, "1152921504606847000.00"},  // 2^60: 17 digits, then zeros
+    {1e20, 5, "100000000000000000000.00000"},
+    {12.6, 0, "13"},
+    {-12.6, 0, "-13"},
+    {0.4, 0, "0"},
+    {-0.4, 0, "-0"},
+    {0.5, 0, "1"},
+    {-0.5, 0, "-1"},
+    {0.0, 0, "0"},
+    {999999.999996, 5, "1000000.00000"},  // carry through every digit
+    {999999.999995, 5, "999999.99999"},   // 999999.9999949999...: below the half
+    {99999999999999999.0, 0, "100000000000000000"},
+    {0.99999999999999994, 5, "1.00000"},
+    {1e-5, 5, "0.00001"},
+    {5e-6, 5, "0.00001"},
+    {3.168808781402895e-08, 5, "0.00000"},
+    {1464647003.0, 5, "1464647003.00000"},
+    {-34603200.0, 5, "-34603200.00000"},
+    {std::ldexp(1.0, -1074), 38, "0.00000000000000000000000000000000000000"},
+};
+
+TEST(FormatFixed, Table) {
+    for (const Case& c : kCases)
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " / " << c.decimals;
+    // The largest double: 309 integer digits, of which 17 are significant.
+    EXPECT_EQ(FormatFixed(1.7976931348623157e308, 0), "17976931348623157" + std::string(292, '0'));
+    EXPECT_EQ(FormatFixed(-1.7976931348623157e308, 2), "-17976931348623157" + std::string(292, '0') + ".00");
+}
+
+// Every table case through both halves of the conversion and the oracle.
+TEST(FixedDigits, TableAgreesAcrossImplementations) {
+    for (const Case& c : kCases) {
+        const FixedDigitsResult exact = fixed_detail::FixedDigitsExact(c.value, c.decimals);
+        FixedDigitsResult fast;
+        if (fixed_detail::FixedDigitsFast(c.value, c.decimals, fast)) {
+            EXPECT_EQ(layoutOf(fast), layoutOf(exact)) << c.value;
+        }
+        EXPECT_EQ(layoutOf(FixedDigits(c.value, c.decimals)), layoutOf(exact)) << c.value;
+        EXPECT_EQ(oracleFixed(c.value, c.decimals), c.text) << "oracle " << c.value;
+    }
+}
+
+TEST(FixedDigits, ContractFields) {
+    struct DigitsCase {
+        double value;
+        int decimals;
+        const char* digits;
+        int pointPos;
+        bool negative;
+    } cases[] = {
+        {0.05, 5, "5000", -1, false},  // point one place before the first digit
+        {0.4, 0, "", 0, false},        // no digit wanted, none kept
+        {0.5, 0, "1", 1, false},       // rounds to one: the carry raises the point
+        {-0.000001, 5, "", -6, true},  // 9.99...e-7: rounds to zero, keeps its sign
+        {0.000004, 5, "", -5, false},
+        {-0.0, 3, "000", 0, false},    // a zero of either sign is not negative
+        {9.999996, 5, "1000000", 2, false},
+        {123.456, 2, "12346", 3, false},
+    };
+    for (const DigitsCase& c : cases) {
+        const FixedDigitsResult r = FixedDigits(c.value, c.decimals);
+        EXPECT_EQ(r.digits, c.digits) << c.value;
+        EXPECT_EQ(r.pointPos, c.pointPos) << c.value;
+        EXPECT_EQ(r.negative, c.negative) << c.value;
+    }
+}
+
+// Random doubles of every magnitude and random decimals against the oracle,
+// and the fast path against the exact one wherever it claims the value.
+TEST(FixedDigits, RandomDoublesMatchTheOracle) {
+    std::mt19937_64 rng(20261215);
+    int checked = 0;
+    for (int i = 0; i < 60000; ++i) {
+        double v;
+        do {
+            v = std::bit_cast<double>(rng());
+        } while (!std::isfinite(v));
+        const int decimals = static_cast<int>(rng() % 39);
+        ASSERT_EQ(FormatFixed(v, decimals), oracleFixed(v, decimals))
+            << std::hexfloat << v << " decimals " << decimals;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 60000);
+}
+
+TEST(FixedDigits, TotalsShapedValuesMatchTheOracleOnBothPaths) {
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> exponent(-7.0, 13.0);
+    for (int i = 0; i < 150000; ++i) {
+        double v = std::pow(10.0, exponent(rng));
+        if (rng() & 1) v = -v;
+        const int decimals = (i % 4 == 0) ? static_cast<int>(rng() % 12) : 5;
+        const FixedDigitsResult exact = fixed_detail::FixedDigitsExact(v, decimals);
+        FixedDigitsResult fast;
+        if (fixed_detail::FixedDigitsFast(v, decimals, fast)) {
+            ASSERT_EQ(layoutOf(fast), layoutOf(exact)) << std::hexfloat << v;
+        }
+        if (i % 10 == 0) {
+            ASSERT_EQ(FormatFixed(v, decimals), oracleFixed(v, decimals)) << std::hexfloat << v;
+        }
+    }
+}
+
+// Values next to the two rounding points, where a one-off rounding or a lost
+// carry shows: exact halves at the 5th decimal, runs of 9s, and neighbours of
+// powers of ten that carry out of the first digit.
+TEST(FixedDigits, HardCasesMatchTheOracle) {
+    std::vector<double> hard;
+    for (int n = 0; n < 2000; ++n) {
+        const double half = (2 * n + 1) / 200000.0 + n;  // x.xxxx5 in decimal, near half
+        hard.push_back(half);
+        hard.push_back(std::nextafter(half, 0.0));
+        hard.push_back(std::nextafter(half, 1e300));
+    }
+    for (int p = -20; p <= 25; ++p) {
+        const double ten = std::pow(10.0, p);
+        for (double v : {ten, std::nextafter(ten, 0.0), std::nextafter(ten, 1e300), ten * 0.999999999999999,
+                         ten - ten * 5e-6, ten * 9.9999999999999995})
+            hard.push_back(v);
+    }
+    for (int bits = 1; bits <= 1023; bits += 7) hard.push_back(std::ldexp(1.0, bits) - 1.0);
+    for (int k = 1; k <= 17; ++k) hard.push_back(std::pow(10.0, k) - 0.5);  // exact halves of integers
+    for (double v : hard) {
+        for (int decimals : {0, 1, 5, 17, 38}) {
+            ASSERT_EQ(FormatFixed(v, decimals), oracleFixed(v, decimals)) << std::hexfloat << v << " " << decimals;
+            ASSERT_EQ(FormatFixed(-v, decimals), oracleFixed(-v, decimals)) << std::hexfloat << -v;
+        }
+    }
+}
+
+TEST(FormatFixed, NonFiniteValuesGetWordsNotDigits) {
+    EXPECT_EQ(FormatFixed(std::nan(""), 5), "nan");
+    EXPECT_EQ(FormatFixed(HUGE_VAL, 5), "inf");
+    EXPECT_EQ(FormatFixed(-HUGE_VAL, 5), "-inf");
+    EXPECT_EQ(FormatFixed(1.5, -3), "2");  // negative decimals count as none
+}
+
+}  // namespace
