@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <ostream>
+#include <variant>
 
 #include "Age.h"
 #include "DateTime.h"
@@ -154,15 +155,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         value[i] = *v;
     }
-    const std::int32_t month = value[0], year = value[1], day = value[2];
-    const std::int32_t hour = value[3], minute = value[4], second = value[5];
-    if (const auto msg = form::FebruaryMessage(month, day, year)) {
-        err << *msg << "\n";
+    const auto moment = form::BirthMoment(
+        {value[0], value[2], value[1], value[3], value[4], value[5], *am});
+    if (const auto* message = std::get_if<std::string>(&moment)) {
+        err << *message << "\n";
         return kCliUsage;
     }
-
-    CDateTime birth;
-    birth.FromParts(year, month, day, form::To24Hour(hour, *am), minute, second);
+    const CDateTime birth = std::get<CDateTime>(moment);
     if (o.watch) return watch(birth, err);
 
     const std::optional<std::vector<std::string>> lines =

@@ -1,6 +1,7 @@
 #include "FormRules.h"
 
 #include <limits>
+#include <utility>
 
 namespace form {
 
@@ -68,6 +69,13 @@ std::int32_t To24Hour(std::int32_t hour12, std::int32_t am) {
     std::int32_t hour = hour12 == 12 ? 0 : hour12;
     if (am == 0) hour += 12;
     return hour;
+}
+
+std::variant<std::string, CDateTime> BirthMoment(const BirthFields& f) {
+    if (auto message = FebruaryMessage(f.month, f.day, f.year)) return *std::move(message);
+    CDateTime birth;
+    birth.FromParts(f.year, f.month, f.day, To24Hour(f.hour, f.am), f.minute, f.second);
+    return birth;
 }
 
 }  // namespace form

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+
+#include "DateTime.h"
 
 namespace form {
 
@@ -30,6 +33,16 @@ std::optional<std::string> FebruaryMessage(std::int32_t month, std::int32_t day,
 
 // 12-hour clock to 24-hour: 12 AM is 0, 12 PM is 12. Any non-zero am is AM.
 std::int32_t To24Hour(std::int32_t hour12, std::int32_t am);
+
+// The seven values of the form as read, the hour on the 12-hour clock.
+struct BirthFields {
+    std::int32_t month, day, year, hour, minute, second, am;
+};
+
+// What Calculate makes of the form once every field has been read: the
+// February message when that rule refuses the day, else the birth moment,
+// which the calendar may still find invalid (31 April, day 0, 29 Feb 1900).
+std::variant<std::string, CDateTime> BirthMoment(const BirthFields& f);
 
 // One integer field of the form, in the order the form reads them.
 struct FieldSpec {

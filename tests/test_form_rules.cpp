@@ -64,4 +64,27 @@ TEST(HourConversion, TwelveHourToTwentyFour) {
     for (const Case& c : cases) EXPECT_EQ(form::To24Hour(c.hour, c.am), c.expected) << c.hour << " " << c.am;
 }
 
+TEST(BirthMoment, FebruaryRuleThenHourThenCalendar) {
+    auto text = [](const std::variant<std::string, CDateTime>& r) {
+        if (const auto* m = std::get_if<std::string>(&r)) return "message: " + *m;
+        const CDateTime& t = std::get<CDateTime>(r);
+        return t.Status() == DateTimeStatus::valid ? t.Format(kLongDatePattern) : std::string("invalid");
+    };
+    struct Case {
+        form::BirthFields f;
+        std::string expected;
+    } cases[] = {
+        {{7, 18, 1980, 1, 1, 1, 1}, "Friday, July 18, 1980 01:01:01"},
+        {{7, 18, 1980, 12, 0, 0, 1}, "Friday, July 18, 1980 00:00:00"},
+        {{7, 18, 1980, 12, 0, 0, 0}, "Friday, July 18, 1980 12:00:00"},
+        {{7, 18, 1980, 1, 0, 0, 0}, "Friday, July 18, 1980 13:00:00"},
+        {{2, 30, 1980, 1, 0, 0, 1}, std::string("message: ") + form::kLeapFebruary},
+        {{2, 29, 1981, 1, 0, 0, 1}, std::string("message: ") + form::kCommonFebruary},
+        {{2, 29, 1900, 1, 0, 0, 1}, "invalid"},  // passes the form, not the calendar
+        {{4, 31, 1990, 1, 0, 0, 1}, "invalid"},
+        {{7, 0, 1990, 1, 0, 0, 1}, "invalid"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(form::BirthMoment(c.f)), c.expected);
+}
+
 }  // namespace
