@@ -1,0 +1,25 @@
+#include "MainApp.h"
+
+#include "MainDlg.h"
+
+CMainApp::CMainApp() : CWinApp(nullptr) {}
+
+CMainApp::~CMainApp() = default;
+
+const MessageMap* CMainApp::GetMessageMap() const {
+    static const MessageMapEntry entries[] = {
+        MapCommand<ID_HELP, &CWinApp::OnHelp>(),
+    };
+    static const MessageMap map = MakeMessageMap(CWinApp::GetMessageMap(), entries);
+    return &map;
+}
+
+BOOL CMainApp::StartUp() {
+    EnableControlContainer();
+    Enable3dControls();
+    CMainDlg dialog;
+    m_pMainWnd = &dialog;
+    dialog.DoModal();
+    m_pMainWnd = nullptr;
+    return FALSE;
+}

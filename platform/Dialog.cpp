@@ -1,0 +1,120 @@
+#include "Dialog.h"
+
+#include "Resources.h"
+#include "UserException.h"
+#include "WinApp.h"
+
+#include <exception>
+
+namespace {
+CDialog* g_running = nullptr;
+}
+
+CDialog::CDialog(int templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
+
+CDialog::~CDialog() = default;
+
+CDialog* CDialog::ActiveDialog() { return g_running; }
+
+CDialog* CDialog::FocusDialog() {
+    const HWND focus = ws::GetFocus();
+    for (CDialog* d = g_running; d != nullptr; d = d->m_outer) {
+        if (focus != nullptr && (focus == d->m_hWnd || ws::IsChild(d->m_hWnd, focus))) return d;
+    }
+    return g_running;
+}
+
+const MessageMap* CDialog::GetMessageMap() const {
+    static const MessageMapEntry entries[] = {
+        MapCommand<IDOK, &CDialog::OnOK>(),
+        MapCommand<IDCANCEL, &CDialog::OnCancel>(),
+    };
+    static const MessageMap map = MakeMessageMap(CWnd::GetMessageMap(), entries);
+    return &map;
+}
+
+INT_PTR CDialog::DoModal() {
+    const DialogTemplate* tmpl = FindDialogResource(m_templateId);
+    if (tmpl == nullptr) return -1;
+    // Without a named parent the main window owns the dialog.
+    CWnd* owner = m_parent;
+    if (owner == nullptr && AfxGetMainWnd() != this) owner = AfxGetMainWnd();
+    HWND ownerWindow = owner ? owner->m_hWnd : nullptr;
+
+    m_outer = g_running;
+    g_running = this;
+    HWND window = ws::CreateDialogFrom(*tmpl, ownerWindow, this);
+    INT_PTR result = -1;
+    if (window != nullptr) {
+        result = ws::RunModal(window);
+        ws::DestroyWindow(window);
+    }
+    g_running = m_outer;
+    m_outer = nullptr;
+    Detach();
+    return result;
+}
+
+void CDialog::EndDialog(int result) {
+    if (m_hWnd != nullptr) ws::EndModal(m_hWnd, result);
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        // The back end creates the window before it knows us by handle.
+        m_hWnd = reinterpret_cast<HWND>(lParam);
+        return SetUpDialog();
+    }
+    if (message == WM_DESTROY) {
+        DestroyDialog();
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CDialog::SetUpDialog() {
+    if (!UpdateForm(false)) EndDialog(-1);
+    return TRUE;
+}
+
+void CDialog::ExchangeData(FormExchange&) {}
+
+BOOL CDialog::PreTranslate(MSG* msg) {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1 && !ws::GetKeyState(VK_SHIFT) &&
+        !ws::GetKeyState(VK_CONTROL) && !ws::GetKeyState(VK_MENU)) {
+        if (CWnd* main = AfxGetMainWnd()) {
+            main->WindowProc(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), BN_CLICKED), 0);
+        }
+        return TRUE;
+    }
+    return ws::IsDialogMessage(m_hWnd, msg);
+}
+
+void CDialog::DestroyDialog() {
+    DetachBound();
+    ForgetItems();
+}
+
+void CDialog::OnOK() {
+    if (UpdateForm(true)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+bool CDialog::UpdateForm(bool read) {
+    FormExchange fx(this, read);
+    try {
+        ExchangeData(fx);
+        return true;
+    } catch (const CUserException&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox("Out of memory.");
+    } catch (const std::exception& e) {
+        const std::string text = e.what();
+        AfxMessageBox(text.empty() ? "Internal application error." : text);
+    } catch (...) {
+        AfxMessageBox("Internal application error.");
+    }
+    return false;
+}

@@ -1,0 +1,52 @@
+// A modal dialog built from a numbered template. Derived dialogs override
+// SetUpDialog, ExchangeData, PreTranslate and DestroyDialog and add
+// message-map entries.
+#pragma once
+
+#include "FormExchange.h"
+#include "WindowSystem.h"
+#include "Wnd.h"
+
+class CDialog : public CWnd, private DialogHost {
+public:
+    explicit CDialog(int templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Runs the dialog until EndDialog; the end code, or -1 when the window
+    // could not be made.
+    INT_PTR DoModal();
+    void EndDialog(int result);
+    int TemplateId() const { return m_templateId; }
+
+    // Runs ExchangeData; false when a field failed or anything else went
+    // wrong (that is reported in a message box).
+    bool UpdateForm(bool read);
+
+    // The innermost dialog running now, or nullptr.
+    static CDialog* ActiveDialog();
+    // The running dialog whose window holds the keyboard focus, else the
+    // innermost one.
+    static CDialog* FocusDialog();
+
+    const MessageMap* GetMessageMap() const override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    // WM_INITDIALOG: writes the form; TRUE lets the first tab stop take the focus.
+    virtual BOOL SetUpDialog();
+    virtual void ExchangeData(FormExchange& fx);
+    // Every queued message for the dialog or its controls, before dispatch;
+    // this one handles the dialog keys and F1.
+    virtual BOOL PreTranslate(MSG* msg);
+    // WM_DESTROY.
+    virtual void DestroyDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+
+private:
+    BOOL PreTranslateMessage(MSG* msg) override { return PreTranslate(msg); }
+
+    int m_templateId;
+    CWnd* m_parent;
+    CDialog* m_outer = nullptr;  // the dialog that was running when this one started
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Types.h"
+
+#include <string>
+
+class CMenu {
+public:
+    explicit CMenu(HMENU menu = nullptr) : m_hMenu(menu) {}
+    BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
+
+    HMENU m_hMenu;
+};

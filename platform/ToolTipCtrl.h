@@ -1,0 +1,22 @@
+// The hover-help window: shows a tool's text while the pointer rests on the
+// tool and the owner is the active window. It learns where the pointer is
+// only from the messages relayed to it.
+#pragma once
+
+#include "ToolTipInfo.h"
+#include "Wnd.h"
+
+#include <list>
+#include <string>
+
+class CToolTipCtrl : public CWnd {
+public:
+    BOOL Create(CWnd* parent, DWORD style = 0);
+    void Activate(BOOL activate);
+    BOOL AddTool(CWnd* tool, const std::string& text);
+    void RelayEvent(MSG* msg);
+
+private:
+    CWnd* m_owner = nullptr;
+    std::list<std::string> m_texts;  // copies, so callers' texts may go away
+};

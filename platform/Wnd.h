@@ -1,0 +1,67 @@
+// A window object: stands for one window of the window system once attached
+// to it. Control members of a dialog are CWnd-derived objects bound to the
+// dialog's controls by the form exchange.
+#pragma once
+
+#include "CmdTarget.h"
+#include "Menu.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CWnd : public CCmdTarget {
+public:
+    CWnd() = default;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+    ~CWnd() override = default;
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    void Attach(HWND window) { m_hWnd = window; }
+    HWND Detach();
+
+    // The control with that identifier, or nullptr. The object stays valid
+    // while this window exists.
+    CWnd* GetDlgItem(int id) const;
+    int GetDlgCtrlID() const;
+
+    std::string GetWindowText() const;
+    void SetWindowText(const std::string& text);
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    void SetFocus();
+    bool IsIconic() const;
+    RECT GetClientRect() const;
+    HICON SetIcon(HICON icon, BOOL big);
+    CMenu* GetSystemMenu(BOOL revert);
+    bool SetTimer(UINT_PTR id, UINT milliseconds);
+    bool KillTimer(UINT_PTR id);
+    void SetAccessibleName(const std::string& name);
+
+    // Messages for this window: the map chain first, else Default().
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND m_hWnd = nullptr;
+
+protected:
+    // The window system's own handling of the message being handled now.
+    LRESULT Default();
+    // Commands that no map of this window takes go to the application.
+    virtual bool RouteCommand(WPARAM wParam, LPARAM lParam);
+    void OnSystemCommand(UINT id, LPARAM coordinates);
+    void ForgetItems() { m_items.clear(); }
+    // Members bound to controls let go of them when the window goes.
+    void DetachBound();
+
+public:
+    void NoteBound(CWnd* member) { m_bound.push_back(member); }
+
+private:
+    std::vector<CWnd*> m_bound;
+
+private:
+    MSG m_current;
+    mutable std::map<int, std::unique_ptr<CWnd>> m_items;
+    std::unique_ptr<CMenu> m_systemMenu;
+};

@@ -1,0 +1,397 @@
+#include "QtBackend.h"
+#include "QtUpDown.h"
+#include "Resources.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace qtws {
+
+namespace {
+const char* kRecordProperty = "yw.control";
+
+// Dialog units scale with the template font: x by a quarter of the average
+// letter width, y by an eighth of the font height, rounded like MulDiv.
+int MulDiv(int value, int numerator, int denominator) {
+    const long long p = static_cast<long long>(value) * numerator;
+    return static_cast<int>((p >= 0 ? p + denominator / 2 : p - denominator / 2) / denominator);
+}
+
+QFont TemplateFont(const DialogTemplate& tmpl) {
+    QFont font(QString::fromLatin1(tmpl.fontName));
+    font.setPointSize(tmpl.pointSize);
+    if (QFontInfo(font).family().compare(QString::fromLatin1(tmpl.fontName), Qt::CaseInsensitive) != 0) {
+        // Not on this desktop: its sans serif at the same size.
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSize(tmpl.pointSize);
+    }
+    return font;
+}
+
+QPoint BaseUnits(const QFont& font) {
+    const QFontMetrics fm(font);
+    const int width52 = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return QPoint((width52 / 26 + 1) / 2, fm.height());
+}
+
+bool Has(DWORD style, DWORD bit) { return (style & bit) == bit; }
+}  // namespace
+
+const ControlRecord* Record(const QWidget* w) {
+    if (w == nullptr) return nullptr;
+    const QVariant v = w->property(kRecordProperty);
+    return v.isValid() ? static_cast<const ControlRecord*>(v.value<void*>()) : nullptr;
+}
+
+DialogWindow* AsDialog(HWND h) { return dynamic_cast<DialogWindow*>(static_cast<QObject*>(W(h))); }
+
+DialogWindow* DialogOf(QWidget* w) {
+    for (QWidget* p = w; p != nullptr; p = p->parentWidget()) {
+        if (auto* d = dynamic_cast<DialogWindow*>(p)) return d;
+    }
+    return nullptr;
+}
+
+DialogWindow::DialogWindow(const DialogTemplate& t, QWidget* ownerWidget, DialogHost* h)
+    : QDialog(ownerWidget), host(h), tmpl(t), owner(ownerWidget) {
+    Qt::WindowFlags flags = (ownerWidget ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
+    if (Has(t.style, WS_CAPTION)) flags |= Qt::WindowTitleHint;
+    if (Has(t.style, WS_SYSMENU)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (Has(t.style, WS_SYSMENU | WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromLatin1(t.caption));
+    setSizeGripEnabled(false);
+    setMouseTracking(true);
+    const QFont font = TemplateFont(t);
+    setFont(font);
+    baseUnits = BaseUnits(font);
+    const QRect client = MapDialogRect(0, 0, t.cx, t.cy);
+    setFixedSize(client.size());
+    hasSystemMenu = Has(t.style, WS_SYSMENU);
+    ResetSystemMenu();
+    BuildControls();
+    installEventFilter(this);
+}
+
+DialogWindow::~DialogWindow() {
+    for (QWidget* c : controls) delete Record(c);
+}
+
+QRect DialogWindow::MapDialogRect(int x, int y, int cx, int cy) const {
+    const int left = MulDiv(x, baseUnits.x(), 4);
+    const int top = MulDiv(y, baseUnits.y(), 8);
+    const int right = MulDiv(x + cx, baseUnits.x(), 4);
+    const int bottom = MulDiv(y + cy, baseUnits.y(), 8);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void DialogWindow::ResetSystemMenu() {
+    systemMenu.clear();
+    if (!hasSystemMenu) return;
+    if (Has(tmpl.style, WS_MINIMIZEBOX)) systemMenu.push_back({MF_STRING, SC_MINIMIZE, QStringLiteral("Mi&nimize")});
+    systemMenu.push_back({MF_STRING, SC_CLOSE, QStringLiteral("&Close\tAlt+F4")});
+}
+
+void DialogWindow::BuildControls() {
+    for (int i = 0; i < tmpl.controlCount; ++i) {
+        const ControlTemplate& c = tmpl.controls[i];
+        QWidget* w = MakeControl(c);
+        auto* record = new ControlRecord{c.id, QString::fromLatin1(c.cls), c.style, c.exStyle};
+        w->setProperty(kRecordProperty, QVariant::fromValue(static_cast<void*>(record)));
+        if (!w->property("yw.sized").toBool()) w->setGeometry(MapDialogRect(c.x, c.y, c.cx, c.cy));
+        w->setVisible(Has(c.style, WS_VISIBLE));
+        w->setEnabled(!Has(c.style, WS_DISABLED));
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+        controls.push_back(w);
+    }
+    // Up-downs pair with the control before them and move inside its right end.
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        auto* upDown = dynamic_cast<UpDown*>(controls[i]);
+        auto* buddy = qobject_cast<QLineEdit*>(controls[i - 1]);
+        if (upDown == nullptr || buddy == nullptr || !Has(Record(upDown)->style, UDS_AUTOBUDDY)) continue;
+        upDown->SetBuddy(buddy);
+        if (Has(Record(upDown)->style, UDS_ALIGNRIGHT)) {
+            const QRect field = buddy->geometry();
+            const int width = upDown->width();
+            upDown->setGeometry(field.right() + 1 - width, field.top(), width, field.height());
+            buddy->setGeometry(field.left(), field.top(), field.width() - width, field.height());
+        }
+    }
+}
+
+QWidget* DialogWindow::MakeControl(const ControlTemplate& c) {
+    const QString cls = QString::fromLatin1(c.cls);
+    const QString text = c.text ? QString::fromLatin1(c.text) : QString();
+    if (cls.compare(QLatin1String("EDIT"), Qt::CaseInsensitive) == 0) {
+        auto* edit = new QLineEdit(text, this);
+        edit->setFrame(Has(c.style, WS_BORDER));
+        edit->setReadOnly(Has(c.style, ES_READONLY));
+        const bool right = Has(c.style, ES_RIGHT) || Has(c.exStyle, WS_EX_RIGHT);
+        edit->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        if (edit->isReadOnly()) {
+            // Read-only fields sit on the dialog's own colour, as text to copy.
+            QPalette pal = edit->palette();
+            pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+            edit->setPalette(pal);
+        }
+        edit->setTextMargins(edit->hasFrame() ? 0 : -1, 0, 0, 0);
+        edit->setFocusPolicy(Qt::StrongFocus);
+        return edit;
+    }
+    if (cls.compare(QLatin1String("STATIC"), Qt::CaseInsensitive) == 0) {
+        const DWORD type = c.style & SS_TYPEMASK;
+        if (type == SS_ICON) {
+            auto* label = new QLabel(this);
+            if (const HICON icon = ws::LoadIcon(c.iconId)) {
+                const int size = ws::GetSystemMetrics(SM_CXICON);
+                label->setPixmap(reinterpret_cast<QIcon*>(icon)->pixmap(size, size));
+            }
+            // An icon static takes the icon's size, whatever the template says.
+            const QRect at = MapDialogRect(c.x, c.y, c.cx, c.cy);
+            label->setGeometry(at.x(), at.y(), ws::GetSystemMetrics(SM_CXICON), ws::GetSystemMetrics(SM_CYICON));
+            label->setProperty("yw.sized", true);
+            return label;
+        }
+        if (Has(c.style, SS_SUNKEN) && text.isEmpty()) {
+            auto* line = new QFrame(this);
+            line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            line->setLineWidth(1);
+            const QRect at = MapDialogRect(c.x, c.y, c.cx, c.cy);
+            line->setGeometry(at.x(), at.y(), at.width(), std::max(2, at.height()));
+            line->setProperty("yw.sized", true);
+            return line;
+        }
+        auto* label = new QLabel(text, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment((type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        label->setWordWrap(type != SS_RIGHT);
+        return label;
+    }
+    if (cls.compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0) {
+        const DWORD type = c.style & BS_TYPEMASK;
+        if (type == BS_GROUPBOX) {
+            auto* group = new QGroupBox(text, this);
+            group->setFocusPolicy(Qt::NoFocus);
+            return group;
+        }
+        if (type == BS_AUTOCHECKBOX) {
+            auto* check = new QCheckBox(text, this);
+            check->setFocusPolicy(Qt::StrongFocus);
+            connect(check, &QCheckBox::clicked, this, [this, check] { SendCommand(Record(check)->id, check); });
+            return check;
+        }
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        button->setDefault(type == BS_DEFPUSHBUTTON);
+        button->setFocusPolicy(Qt::StrongFocus);
+        connect(button, &QPushButton::clicked, this, [this, button] { SendCommand(Record(button)->id, button); });
+        return button;
+    }
+    if (cls.compare(QLatin1String("msctls_updown32"), Qt::CaseInsensitive) == 0) {
+        return new UpDown(this, c.style);
+    }
+    // A class this back end does not know: keep its place, show nothing.
+    return new QWidget(this);
+}
+
+void DialogWindow::SendCommand(int id, QWidget* control) {
+    host->WindowProc(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), reinterpret_cast<LPARAM>(control));
+}
+
+void DialogWindow::DeliverTimer(UINT_PTR id) {
+    MSG msg{H(this), WM_TIMER, id, 0, {}};
+    if (!host->PreTranslateMessage(&msg)) host->WindowProc(WM_TIMER, id, 0);
+}
+
+void DialogWindow::timerEvent(QTimerEvent* event) {
+    for (const auto& [id, qtId] : timers) {
+        if (qtId == event->timerId()) {
+            DeliverTimer(id);
+            return;
+        }
+    }
+    QDialog::timerEvent(event);
+}
+
+QWidget* DialogWindow::NextTabStop(QWidget* from, bool forward) const {
+    const int n = static_cast<int>(controls.size());
+    if (n == 0) return nullptr;
+    int at = -1;
+    for (int i = 0; i < n; ++i) {
+        if (controls[static_cast<std::size_t>(i)] == from) at = i;
+    }
+    for (int step = 1; step <= n; ++step) {
+        int i = forward ? at + step : (at < 0 ? n : at) - step;
+        i = ((i % n) + n) % n;
+        QWidget* w = controls[static_cast<std::size_t>(i)];
+        if (Has(Record(w)->style, WS_TABSTOP) && w->isVisibleTo(const_cast<DialogWindow*>(this)) && w->isEnabled()) return w;
+    }
+    return nullptr;
+}
+
+int DialogWindow::DefaultButtonId() const {
+    for (QWidget* w : controls) {
+        const ControlRecord* r = Record(w);
+        if (r->cls.compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0 && (r->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return r->id;
+    }
+    return IDOK;
+}
+
+void DialogWindow::ShowSystemMenu(QPoint global) {
+    if (!hasSystemMenu) return;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<DialogWindow> self(this);
+    for (const MenuItem& item : systemMenu) {
+        if (item.flags & MF_SEPARATOR) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(item.text);
+        const UINT_PTR id = item.id;
+        connect(action, &QAction::triggered, this, [self, id] {
+            // Posted, as the window system does: the menu is gone before the command runs.
+            QMetaObject::invokeMethod(
+                qApp, [self, id] {
+                    if (self) self->host->WindowProc(WM_SYSCOMMAND, id, 0);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    menu->popup(global);
+}
+
+// Qt hands input that a child ignored on to its parent; the window system
+// gives each message to one window only, so such events are not the
+// dialog's own.
+// Static texts, frames and group boxes take no mouse input: the window
+// under them gets it, as with the window system's transparent hit test.
+bool DialogWindow::TransparentToMouse(const QWidget* control) {
+    const ControlRecord* r = Record(control);
+    if (r == nullptr) return false;
+    if (r->cls.compare(QLatin1String("STATIC"), Qt::CaseInsensitive) == 0) return true;
+    return r->cls.compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0 && (r->style & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+bool DialogWindow::PropagatedFromChild(QEvent* event) const {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && focus != this && isAncestorOf(focus);
+    }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        for (QWidget* child = childAt(static_cast<QMouseEvent*>(event)->position().toPoint()); child != nullptr && child != this;
+             child = child->parentWidget()) {
+            if (Record(child) != nullptr) return !TransparentToMouse(child);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (target == nullptr) return false;
+    if (target == this && PropagatedFromChild(event)) return false;
+    const bool mouse = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
+                       event->type() == QEvent::MouseButtonRelease;
+    if (target != this && mouse && TransparentToMouse(target)) return false;
+    MSG msg;
+    if (!Translate(target, event, msg)) return false;
+    QPointer<QWidget> alive(target);
+    if (host->PreTranslateMessage(&msg)) return true;
+    if (!alive) return true;
+    bool consumed = false;
+    AfterPreTranslate(target, event, msg, consumed);
+    return consumed;
+}
+
+// What the controls and the default window procedure do with a message that
+// the pre-translation left alone.
+void DialogWindow::AfterPreTranslate(QWidget* target, QEvent* event, const MSG& msg, bool& consumed) {
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool alt = key->modifiers() & Qt::AltModifier;
+        if (alt && key->key() == Qt::Key_Space) {
+            ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+            consumed = true;
+            return;
+        }
+        if (alt && key->key() == Qt::Key_F4) {
+            host->WindowProc(WM_SYSCOMMAND, SC_CLOSE, 0);
+            consumed = true;
+            return;
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+            // The up-down that took this field as buddy answers the arrows.
+            for (QWidget* w : controls) {
+                auto* upDown = dynamic_cast<UpDown*>(w);
+                if (upDown && upDown->Buddy() == edit && Has(Record(upDown)->style, UDS_ARROWKEYS) &&
+                    (msg.wParam == VK_UP || msg.wParam == VK_DOWN)) {
+                    upDown->Step(msg.wParam == VK_UP ? 1 : -1);
+                    consumed = true;
+                    return;
+                }
+            }
+            // ES_NUMBER: typed characters other than digits are refused;
+            // pasting is not typing and gets through.
+            const ControlRecord* r = Record(edit);
+            if (r && Has(r->style, ES_NUMBER) && !edit->isReadOnly() && !key->text().isEmpty() &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                const QChar ch = key->text().at(0);
+                if (ch.isPrint() && !(ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))) {
+                    QApplication::beep();
+                    consumed = true;
+                }
+            }
+        }
+        return;
+    }
+    if (msg.message == WM_RBUTTONUP) {
+        if (target == this) {
+            ShowSystemMenu(QPoint(msg.pt.x, msg.pt.y));
+            consumed = true;
+        }
+    }
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    // The dialog keys were handled before dispatch; keep QDialog's own
+    // Enter and Escape handling out.
+    event->accept();
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!ended) host->WindowProc(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void DialogWindow::reject() {
+    if (!ended) SendCommand(IDCANCEL, nullptr);
+}
+
+void DialogWindow::paintEvent(QPaintEvent*) {
+    host->WindowProc(WM_PAINT, 0, 0);
+}
+
+}  // namespace qtws

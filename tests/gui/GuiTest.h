@@ -1,0 +1,33 @@
+// Shared by the window tests: runs a dialog as the program would, with the
+// steps of a scenario inside its modal loop.
+#pragma once
+
+#include "TestDriver.h"
+#include "WinApp.h"
+#include "WindowSystem.h"
+#include "Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace td = testdriver;
+
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override { td::Begin(); }
+    void TearDown() override {
+        EXPECT_TRUE(td::Unexpected().empty()) << "unscripted window: " << td::Unexpected().front();
+        ws::SetHelpEngine(nullptr);
+    }
+
+    // Runs `dialog` as the main window; `body` runs once it shows and must end it.
+    template <typename Dialog>
+    static INT_PTR RunAsMain(Dialog& dialog, std::function<void(HWND)> body) {
+        td::WhenModal(std::move(body));
+        AfxGetApp()->m_pMainWnd = &dialog;
+        const INT_PTR result = dialog.DoModal();
+        AfxGetApp()->m_pMainWnd = nullptr;
+        return result;
+    }
+};

@@ -1,0 +1,232 @@
+#include "GuiTest.h"
+#include "MainDlg.h"
+#include "MinimizedIcon.h"
+#include "ResourceIds.h"
+#include "Resources.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+HWND Item(HWND dialog, int id) { return ws::GetDlgItem(dialog, id); }
+
+// Pixels of a rectangle in dialog units, rounded as the window system does.
+RECT Pixels(const ControlTemplate& c, POINT base) {
+    auto mul = [](int v, int n, int d) { return (v * n + d / 2) / d; };
+    return RECT{mul(c.x, base.x, 4), mul(c.y, base.y, 8), mul(c.x + c.cx, base.x, 4), mul(c.y + c.cy, base.y, 8)};
+}
+
+class MainWindow : public GuiTest {};
+
+TEST_F(MainWindow, OpensWithTheTemplateControlsDefaultsAndIcons) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [](HWND w) {
+        const DialogTemplate* t = FindDialogResource(IDD_MAIN);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(td::Title(w), "Yearwise *Freeware by Brenmor*");
+        const POINT base = td::DialogBaseUnits(w);
+        EXPECT_GT(base.x, 0);
+        const RECT client = td::ClientSize(w);
+        EXPECT_EQ(client.Width(), (226 * base.x + 2) / 4);
+        EXPECT_EQ(client.Height(), (198 * base.y + 4) / 8);
+
+        const std::vector<HWND> controls = td::Controls(w);
+        ASSERT_EQ(controls.size(), 40u);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const ControlTemplate& c = t->controls[i];
+            const td::ControlInfo info = td::Describe(controls[i]);
+            SCOPED_TRACE("control #" + std::to_string(i + 1));
+            EXPECT_EQ(info.id, c.id);
+            EXPECT_EQ(info.cls, c.cls);
+            EXPECT_TRUE(info.visible);
+            const bool upDownOrBuddy = info.cls == "msctls_updown32" ||
+                                       (i + 1 < controls.size() && std::string(t->controls[i + 1].cls) == "msctls_updown32");
+            const RECT want = Pixels(c, base);
+            if (!upDownOrBuddy) {
+                EXPECT_EQ(info.rect.left, want.left);
+                EXPECT_EQ(info.rect.top, want.top);
+                EXPECT_EQ(info.rect.right, want.right);
+                EXPECT_EQ(info.rect.bottom, want.bottom);
+            }
+            if (info.cls == "EDIT") {
+                EXPECT_EQ(info.hasBorder, (c.style & WS_BORDER) != 0);
+                EXPECT_EQ(info.readOnly, (c.style & ES_READONLY) != 0);
+                EXPECT_EQ(info.rightAligned, (c.style & ES_RIGHT) || (c.exStyle & WS_EX_RIGHT));
+            }
+            if (info.cls == "STATIC") {
+                EXPECT_EQ(info.text, c.text);
+                EXPECT_EQ(info.rightAligned, (c.style & SS_TYPEMASK) == SS_RIGHT);
+            }
+        }
+
+        // Up-downs sit inside the right end of the field before them, which gives up that width.
+        for (int spin : {IDC_SPIN_MONTH, IDC_SPIN_DAY, IDC_SPIN_YEAR, IDC_SPIN_HOUR, IDC_SPIN_MINUTE, IDC_SPIN_SECOND}) {
+            const RECT s = td::Describe(Item(w, spin)).rect;
+            std::size_t at = 0;
+            while (td::Describe(controls[at]).id != spin) ++at;
+            const td::ControlInfo field = td::Describe(controls[at - 1]);
+            const RECT f = Pixels(t->controls[at - 1], base);
+            EXPECT_EQ(s.right, f.right) << spin;
+            EXPECT_EQ(s.top, field.rect.top) << spin;
+            EXPECT_EQ(s.bottom, field.rect.bottom) << spin;
+            EXPECT_EQ(field.rect.right, s.left) << spin;
+        }
+
+        const std::vector<std::pair<int, std::string>> texts = {
+            {IDC_MONTH, "7"}, {IDC_DAY, "18"}, {IDC_YEAR, "1980"}, {IDC_HOUR, "1"}, {IDC_MINUTE, "1"},
+            {IDC_SECOND, "1"}, {IDC_AM, "AM"}, {IDOK, "Calculate"}, {IDCANCEL, "Close"},
+            {IDC_BIRTH_GROUP, "Enter a date and time above and press calculate"},
+            {IDC_AGE, ""}, {IDC_TOTAL_YEARS, ""}, {IDC_TOTAL_MONTHS, ""}, {IDC_TOTAL_WEEKS, ""},
+            {IDC_TOTAL_DAYS, ""}, {IDC_TOTAL_HOURS, ""}, {IDC_TOTAL_MINUTES, ""}, {IDC_TOTAL_SECONDS, ""},
+            {IDC_HOMEPAGE, kMakerHomePage}, {IDC_EMAIL, kMakerEmail}};
+        for (const auto& [id, text] : texts) EXPECT_EQ(td::Describe(Item(w, id)).text, text) << id;
+        EXPECT_TRUE(td::Describe(Item(w, IDC_AM)).checked);
+        EXPECT_EQ(td::Focus(), Item(w, IDC_MONTH));
+        EXPECT_TRUE(td::HasIcon(w, 32));
+        EXPECT_TRUE(td::HasIcon(w, 16));
+        td::PressKey(w, VK_ESCAPE);
+    });
+    // The bindings attached each control member once and let go at the end.
+    EXPECT_EQ(dlg.m_spinYear.m_hWnd, nullptr);
+}
+
+TEST_F(MainWindow, UpDownsStepWithinTheirRangesAndFieldsTakeOnlyTypedDigits) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [](HWND w) {
+        struct Case {
+            int field, spin;
+            std::string start;
+            bool up;
+            std::string after;
+        };
+        const Case cases[] = {
+            {IDC_YEAR, IDC_SPIN_YEAR, "9999", true, "9999"},
+            {IDC_YEAR, IDC_SPIN_YEAR, "1999", true, "2000"},
+            {IDC_YEAR, IDC_SPIN_YEAR, "100", false, "100"},
+            {IDC_MINUTE, IDC_SPIN_MINUTE, "0", false, "0"},
+            {IDC_MINUTE, IDC_SPIN_MINUTE, "59", true, "59"},
+            {IDC_DAY, IDC_SPIN_DAY, "1", false, "1"},
+            {IDC_DAY, IDC_SPIN_DAY, "31", true, "31"},
+            {IDC_MONTH, IDC_SPIN_MONTH, "12", false, "11"},
+            {IDC_HOUR, IDC_SPIN_HOUR, "12", true, "12"},
+            {IDC_SECOND, IDC_SPIN_SECOND, "40", true, "41"},
+        };
+        for (const Case& c : cases) {
+            ws::SetWindowText(Item(w, c.field), c.start);
+            td::PressKey(Item(w, c.field), c.up ? VK_UP : VK_DOWN);
+            EXPECT_EQ(ws::GetWindowText(Item(w, c.field)), c.after) << c.field << " from " << c.start;
+        }
+        // Clicking the arrows steps the same way.
+        ws::SetWindowText(Item(w, IDC_YEAR), "1980");
+        td::ClickUpDown(Item(w, IDC_SPIN_YEAR), true);
+        EXPECT_EQ(ws::GetWindowText(Item(w, IDC_YEAR)), "1981");
+        td::ClickUpDown(Item(w, IDC_SPIN_YEAR), false);
+        td::ClickUpDown(Item(w, IDC_SPIN_YEAR), false);
+        EXPECT_EQ(ws::GetWindowText(Item(w, IDC_YEAR)), "1979");
+
+        // Typing keeps digits only; pasting is not typing.
+        ws::SetWindowText(Item(w, IDC_MONTH), "");
+        ws::SetFocus(Item(w, IDC_MONTH));
+        td::TypeText(Item(w, IDC_MONTH), "a1b2-");
+        EXPECT_EQ(ws::GetWindowText(Item(w, IDC_MONTH)), "12");
+        ws::SendMessage(Item(w, IDC_MONTH), EM_SETSEL, 0, -1);
+        td::PasteText(Item(w, IDC_MONTH), "x7");
+        EXPECT_EQ(ws::GetWindowText(Item(w, IDC_MONTH)), "x7");
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+TEST_F(MainWindow, TabVisitsTheTabStopsInTemplateOrder) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [](HWND w) {
+        const std::vector<int> order = {IDC_MONTH, IDC_DAY, IDC_YEAR, IDC_HOUR, IDC_MINUTE, IDC_SECOND, IDC_AM,
+                                        IDOK, IDCANCEL, IDC_AGE, IDC_TOTAL_YEARS, IDC_TOTAL_MONTHS, IDC_TOTAL_DAYS,
+                                        IDC_TOTAL_HOURS, IDC_TOTAL_MINUTES, IDC_TOTAL_SECONDS, IDC_TOTAL_WEEKS,
+                                        IDC_HOMEPAGE, IDC_EMAIL, IDC_MONTH};
+        ASSERT_EQ(td::Focus(), Item(w, order[0]));
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            td::PressKey(td::Focus(), VK_TAB);
+            EXPECT_EQ(ws::GetDlgCtrlID(td::Focus()), order[i]) << "after tab " << i;
+        }
+        td::PressKey(td::Focus(), VK_TAB, true);
+        EXPECT_EQ(ws::GetDlgCtrlID(td::Focus()), IDC_EMAIL);
+        // A field reached by Tab has its text selected.
+        td::PressKey(Item(w, IDC_EMAIL), VK_TAB);
+        td::PressKey(Item(w, IDC_MONTH), VK_TAB);
+        EXPECT_EQ(td::SelectedText(Item(w, IDC_DAY)), "18");
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+TEST_F(MainWindow, EnterKeepsTheWindowOpenAndEveryCloseEndsWithTwo) {
+    using Close = std::function<void(HWND)>;
+    const std::vector<std::pair<const char*, Close>> ways = {
+        {"Escape", [](HWND w) { td::PressKey(Item(w, IDC_YEAR), VK_ESCAPE); }},
+        {"Close button", [](HWND w) { td::Click(Item(w, IDCANCEL)); }},
+        {"close box", [](HWND w) { td::CloseBox(w); }},
+        {"Alt+F4", [](HWND w) { td::PressKey(Item(w, IDC_MONTH), VK_F4, false, false, true); }},
+    };
+    for (const auto& [name, close] : ways) {
+        CMainDlg dlg;
+        bool stillOpen = false;
+        const INT_PTR result = RunAsMain(dlg, [&, close = close](HWND w) {
+            td::PressKey(Item(w, IDC_MONTH), VK_RETURN);
+            td::ProcessEvents();
+            stillOpen = td::Focus() != nullptr && td::AcceptsInput(w) && !td::IsMinimized(w);
+            close(w);
+        });
+        EXPECT_TRUE(stillOpen) << name;
+        EXPECT_EQ(result, IDCANCEL) << name;
+    }
+}
+
+TEST_F(MainWindow, SystemMenuEndsWithTheAboutEntryThatOpensTheAboutBox) {
+    CMainDlg dlg;
+    int aboutOpened = 0;
+    RunAsMain(dlg, [&](HWND w) {
+        td::PressKey(Item(w, IDC_MONTH), VK_SPACE, false, false, true);
+        const std::vector<std::string> items = td::OpenMenu();
+        ASSERT_EQ(items.size(), 4u);
+        EXPECT_EQ(items[0], "Mi&nimize");
+        EXPECT_EQ(items[1].substr(0, 6), "&Close");
+        EXPECT_EQ(items[2], "-");
+        EXPECT_EQ(items[3], "&About Yearwise...");
+        for (int round = 0; round < 2; ++round) {
+            td::WhenModal([&, w](HWND about) {
+                ++aboutOpened;
+                EXPECT_EQ(td::Title(about), "Yearwise *Freeware Version*");
+                EXPECT_FALSE(td::AcceptsInput(w));
+                td::PressKey(about, VK_RETURN);
+            });
+            if (round == 0) {
+                td::ChooseMenuItem("&About Yearwise...");
+            } else {
+                // Right-click on the background opens the same menu.
+                td::RightClick(w, POINT{5, 5});
+                td::ChooseMenuItem("&About Yearwise...");
+            }
+        }
+        EXPECT_TRUE(td::AcceptsInput(w));
+        td::PressKey(w, VK_SPACE, false, false, true);
+        td::ChooseMenuItem("Mi&nimize");
+        EXPECT_TRUE(td::IsMinimized(w));
+        td::PressKey(w, VK_SPACE, false, false, true);
+        td::ChooseMenuItem(items[1]);
+    });
+    EXPECT_EQ(aboutOpened, 2);
+}
+
+TEST(MinimizedIcon, CentresWithTruncatingDivision) {
+    struct Case {
+        int cw, ch, x, y;
+    };
+    for (const Case& c : {Case{37, 36, 3, 2}, Case{32, 32, 0, 0}, Case{30, 30, 0, 0}, Case{28, 29, -1, -1},
+                          Case{100, 20, 34, -5}}) {
+        const POINT p = MinimizedIconOffset(c.cw, c.ch, 32, 32);
+        EXPECT_EQ(p.x, c.x) << c.cw;
+        EXPECT_EQ(p.y, c.y) << c.ch;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The main window: the birth-moment form, Calculate, the figures.
+#pragma once
+
+#include "Button.h"
+#include "DateTime.h"
+#include "Dialog.h"
+#include "SpinButtonCtrl.h"
+#include "ToolTipCtrl.h"
+
+#include <cstdint>
+#include <string>
+
+class CMainDlg : public CDialog {
+public:
+    explicit CMainDlg(CWnd* parent = nullptr);
+    ~CMainDlg() override;
+
+    const MessageMap* GetMessageMap() const override;
+
+protected:
+    void DestroyDialog() override;
+    void ExchangeData(FormExchange& fx) override;
+    BOOL PreTranslate(MSG* msg) override;
+    BOOL SetUpDialog() override;
+
+    void OnSystemCommand(UINT id, LPARAM coordinates);
+    void OnPaintMinimized();
+    HICON OnDragIcon();
+    void OnCalculate();
+    void OnRefreshTimer(UINT_PTR timerId);
+    void UpdateAge();
+
+public:
+    CSpinButtonCtrl m_spinYear;
+    CSpinButtonCtrl m_spinSecond;
+    CSpinButtonCtrl m_spinMinute;
+    CSpinButtonCtrl m_spinMonth;
+    CSpinButtonCtrl m_spinDay;
+    CSpinButtonCtrl m_spinHour;
+    CButton m_birthGroup;
+    std::int32_t m_month;
+    std::int32_t m_year;
+    std::int32_t m_day;
+    std::int32_t m_hour;
+    std::int32_t m_minute;
+    std::int32_t m_second;
+    std::int32_t m_am;
+    std::string m_age;
+    std::string m_totalDays;
+    std::string m_totalHours;
+    std::string m_totalMinutes;
+    std::string m_totalMonths;
+    std::string m_totalSeconds;
+    std::string m_totalWeeks;
+    std::string m_totalYears;
+    CToolTipCtrl m_toolTip;
+    CDateTime m_birth;
+    HICON m_hIcon;
+
+private:
+    bool m_refreshing = false;  // a tick's message box is open: later ticks wait
+};
