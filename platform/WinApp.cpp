@@ -9,6 +9,7 @@
 
 namespace {
 CWinApp* g_app = nullptr;
+int g_openMessageBoxes = 0;
 }
 
 CWinApp::CWinApp(const char* appName) : m_appName(appName) { g_app = this; }
@@ -58,8 +59,14 @@ int AfxMessageBox(const std::string& text, UINT type) {
     HWND owner = main && main->m_hWnd ? ws::GetLastActivePopup(main->m_hWnd) : nullptr;
     std::string title = g_app ? g_app->m_title : std::string();
     if (title.empty()) title = std::filesystem::path(ws::ModulePath()).stem().string();
+    struct Open {
+        Open() { ++g_openMessageBoxes; }
+        ~Open() { --g_openMessageBoxes; }
+    } open;
     return ws::MessageBox(owner, text, title, type);
 }
+
+bool AfxMessageBoxOpen() { return g_openMessageBoxes > 0; }
 
 int AfxWinMain(int argc, char** argv) {
     ws::Initialize(argc, argv);  // the program takes no command line; the back end ignores it

@@ -50,5 +50,8 @@ CWnd* AfxGetMainWnd();
 // named), the application title, owned by the main window or the pop-up
 // last active over it.
 int AfxMessageBox(const std::string& text, UINT type = MB_OK);
+// True while one of the program's message boxes is on screen, so that work
+// done on a timer can keep from opening a second box over it.
+bool AfxMessageBoxOpen();
 
 int AfxWinMain(int argc, char** argv);

@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "Age.h"
 #include "FormRules.h"
+#include "MainDlgTables.h"
 #include "MinimizedIcon.h"
 #include "ResourceIds.h"
 #include "Resources.h"
@@ -59,6 +60,10 @@ void CMainDlg::ExchangeData(FormExchange& fx) {
     ExchangeInteger(fx, IDC_MINUTE, m_minute, 0, 59);
     ExchangeInteger(fx, IDC_SECOND, m_second, 0, 59);
     ExchangeCheck(fx, IDC_AM, m_am);
+    ExchangeFigures(fx);
+}
+
+void CMainDlg::ExchangeFigures(FormExchange& fx) {
     ExchangeText(fx, IDC_AGE, m_age);
     ExchangeText(fx, IDC_TOTAL_DAYS, m_totalDays);
     ExchangeText(fx, IDC_TOTAL_HOURS, m_totalHours);
@@ -97,6 +102,13 @@ BOOL CMainDlg::SetUpDialog() {
 
     if (CWnd* home = GetDlgItem(IDC_HOMEPAGE)) home->SetWindowText(kMakerHomePage);
     if (CWnd* email = GetDlgItem(IDC_EMAIL)) email->SetWindowText(kMakerEmail);
+
+    m_toolTip.Create(this);
+    m_toolTip.Activate(TRUE);
+    for (const ControlText& tool : kHoverHelp) m_toolTip.AddTool(GetDlgItem(tool.id), tool.text);
+
+    for (const ControlText& field : kAccessibleNames)
+        if (CWnd* control = GetDlgItem(field.id)) control->SetAccessibleName(field.text);
     return TRUE;
 }
 
@@ -127,16 +139,17 @@ HICON CMainDlg::OnDragIcon() { return m_hIcon; }
 
 void CMainDlg::OnCalculate() {
     if (!UpdateForm(true)) return;
-    if (const std::optional<std::string> message = form::FebruaryMessage(m_month, m_day, m_year)) {
+    const auto moment = form::BirthMoment({m_month, m_day, m_year, m_hour, m_minute, m_second, m_am});
+    if (const auto* message = std::get_if<std::string>(&moment)) {
         AfxMessageBox(*message);
         return;
     }
-    const std::int32_t hour24 = form::To24Hour(m_hour, m_am);
-    m_birth.FromParts(m_year, m_month, m_day, hour24, m_minute, m_second);
-    m_birthGroup.SetWindowText(m_birth.Format("%A, %B %d, %Y %H:%M:%S"));
+    m_birth = std::get<CDateTime>(moment);
+    m_birthGroup.SetWindowText(m_birth.Format(kLongDatePattern));
     KillTimer(kRefreshTimer);
-    UpdateAge();
-    SetTimer(kRefreshTimer, kRefreshPeriod);
+    // A birth moment the calendar refuses fails the same way on every tick:
+    // its message is shown once and nothing is refreshed.
+    if (UpdateAge()) SetTimer(kRefreshTimer, kRefreshPeriod);
 }
 
 void CMainDlg::OnRefreshTimer(UINT_PTR timerId) {
@@ -144,21 +157,29 @@ void CMainDlg::OnRefreshTimer(UINT_PTR timerId) {
         Default();
         return;
     }
-    // A tick that meets a lasting failure shows its box once; ticks that
-    // come while that box is open are let go instead of stacking boxes.
-    if (m_refreshing) return;
-    m_refreshing = true;
-    UpdateAge();
-    m_refreshing = false;
-}
-
-void CMainDlg::UpdateAge() {
-    UpdateForm(true);
-    const std::optional<AgeFigures> figures = ComputeAge(m_birth, CDateTime::Now());
-    if (!figures) {
+    // The figures go on counting under any box; only a failure would need
+    // a box of its own, and that waits until no other box is on screen.
+    if (!ComputeFigures()) {
+        if (AfxMessageBoxOpen()) return;
+        KillTimer(kRefreshTimer);  // the clock failed: pause until the next Calculate
         AfxMessageBox(form::kCalculateError);
         return;
     }
+    ShowFigures();
+}
+
+bool CMainDlg::UpdateAge() {
+    if (!ComputeFigures()) {
+        AfxMessageBox(form::kCalculateError);
+        return false;
+    }
+    ShowFigures();
+    return true;
+}
+
+bool CMainDlg::ComputeFigures() {
+    const std::optional<AgeFigures> figures = ComputeAge(m_birth, CDateTime::Now());
+    if (!figures) return false;
     m_age = figures->age;
     m_totalYears = figures->totalYears;
     m_totalMonths = figures->totalMonths;
@@ -167,5 +188,12 @@ void CMainDlg::UpdateAge() {
     m_totalHours = figures->totalHours;
     m_totalMinutes = figures->totalMinutes;
     m_totalSeconds = figures->totalSeconds;
-    UpdateForm(false);
+    return true;
+}
+
+void CMainDlg::ShowFigures() {
+    // Only the output fields: what the user is typing into the form stays
+    // as typed until the next Calculate reads it.
+    FormExchange fx(this, false);
+    ExchangeFigures(fx);
 }

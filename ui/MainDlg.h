@@ -28,7 +28,9 @@ protected:
     HICON OnDragIcon();
     void OnCalculate();
     void OnRefreshTimer(UINT_PTR timerId);
-    void UpdateAge();
+    // Computes the figures against the clock and shows them; on failure
+    // shows the error and returns false.
+    bool UpdateAge();
 
 public:
     CSpinButtonCtrl m_spinYear;
@@ -58,5 +60,7 @@ public:
     HICON m_hIcon;
 
 private:
-    bool m_refreshing = false;  // a tick's message box is open: later ticks wait
+    bool ComputeFigures();  // into the eight output members; false when no span
+    void ShowFigures();     // the eight output fields, where their text changed
+    void ExchangeFigures(FormExchange& fx);
 };

@@ -122,6 +122,7 @@ struct TestHooks {
     std::deque<std::function<void(HWND)>> modalSteps;
     std::vector<std::string> unexpected;   // modal windows nobody scripted
     QHash<QWidget*, int> textWrites;
+    QHash<QObject*, int> announcements;     // accessibility updates passed on, per object
     QPointer<ToolTipWindow> lastToolTip;
 };
 TestHooks& Hooks();

@@ -4,6 +4,7 @@
 #include "Resources.h"
 #include "ToolTipInfo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -25,6 +27,7 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include <clocale>
 #include <map>
 
 namespace qtws {
@@ -192,6 +195,35 @@ using namespace qtws;
 
 namespace ws {
 
+namespace {
+QAccessible::UpdateHandler g_nextUpdateHandler = nullptr;
+
+// The read-only figures are rewritten twice a second; a screen reader told
+// of every change would never stop talking. Their changes are passed on
+// only while the field has the focus, where the user asked to hear it.
+void QuietFigures(QAccessibleEvent* event) {
+    switch (event->type()) {
+    case QAccessible::TextUpdated:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::ValueChanged:
+        if (auto* edit = qobject_cast<QLineEdit*>(event->object()); edit && edit->isReadOnly() && !edit->hasFocus())
+            return;
+        break;
+    default: break;
+    }
+    ++Hooks().announcements[event->object()];
+    if (g_nextUpdateHandler) {
+        g_nextUpdateHandler(event);
+    } else {
+        // The toolkit's own delivery runs when no handler is installed.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(QuietFigures);
+    }
+}
+}  // namespace
+
 void Initialize(int, char** argv) {
     // The program takes no command line: Qt sees only the program name.
     static int argc = 1;
@@ -199,6 +231,10 @@ void Initialize(int, char** argv) {
     if (QApplication::instance() == nullptr) {
         auto* app = new QApplication(argc, args);
         app->setQuitOnLastWindowClosed(false);
+        // Qt adopts the desktop's locale; the program's texts are the same
+        // everywhere, so the C library stays in the "C" locale.
+        std::setlocale(LC_ALL, "C");
+        g_nextUpdateHandler = QAccessible::installUpdateHandler(QuietFigures);
     }
 }
 
@@ -533,8 +569,14 @@ int MessageBox(HWND owner, const std::string& text, const std::string& title, UI
     const QMessageBox::Icon icon = (type & MB_ICONMASK) == MB_ICONEXCLAMATION ? QMessageBox::Warning : QMessageBox::NoIcon;
     QMessageBox box(icon, Q(title), Q(text), QMessageBox::Ok, owner ? W(owner)->window() : nullptr);
     box.setWindowModality(Qt::ApplicationModal);
+    // As on Windows, the control that had the focus gets it back when the box closes.
+    const QPointer<QWidget> hadFocus = QApplication::focusWidget();
     ModalShown(&box);
     box.exec();
+    if (hadFocus) {
+        hadFocus->window()->activateWindow();
+        hadFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
     return IDOK;
 }
 

@@ -4,6 +4,7 @@
 #include "TestDriver.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -90,8 +91,13 @@ void RightClick(HWND window, POINT at) {
 }
 
 void PointerRestsOn(HWND control) {
+    const QPoint center = W(control)->rect().center();
+    PointerRestsOn(control, POINT{center.x(), center.y()});
+}
+
+void PointerRestsOn(HWND control, POINT at) {
     QWidget* w = W(control);
-    QTest::mouseMove(w, w->rect().center());
+    QTest::mouseMove(w, QPoint(at.x, at.y));
     ProcessEvents();
     if (ToolTipWindow* tip = Hooks().lastToolTip) {
         if (tip->rest.isActive()) {
@@ -221,6 +227,19 @@ void ChooseMenuItem(const std::string& text) {
 
 int TextWrites(HWND control) { return Hooks().textWrites.value(W(control), 0); }
 void ResetTextWrites() { Hooks().textWrites.clear(); }
+
+bool ChangeWouldBeAnnounced(HWND control) {
+    // Without a screen reader the toolkit sends no notices at all, so the
+    // notice a text change makes is handed to the installed filter directly.
+    QWidget* w = W(control);
+    const QAccessible::UpdateHandler filter = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(filter);
+    if (w == nullptr || filter == nullptr) return false;
+    const int before = Hooks().announcements.value(w, 0);
+    QAccessibleTextUpdateEvent notice(w, 0, QStringLiteral("old"), QStringLiteral("new"));
+    filter(&notice);
+    return Hooks().announcements.value(w, 0) > before;
+}
 
 std::string ShownToolTip() {
     ToolTipWindow* tip = Hooks().lastToolTip;

@@ -28,6 +28,7 @@ void Click(HWND control);
 void ClickUpDown(HWND upDown, bool up);
 void RightClick(HWND window, POINT at);
 void PointerRestsOn(HWND control);   // moves the pointer there and waits out the rest delay
+void PointerRestsOn(HWND control, POINT at);  // at a point of the control
 void CloseBox(HWND window);          // the title bar's close box
 void ProcessEvents();
 
@@ -79,6 +80,11 @@ void ChooseMenuItem(const std::string& text);
 // How often a control's text has been set since the last reset.
 int TextWrites(HWND control);
 void ResetTextWrites();
+
+// Whether a screen reader would be told that the control's text changed
+// (the notice is offered to the back end's accessibility filter as the
+// toolkit would offer it).
+bool ChangeWouldBeAnnounced(HWND control);
 
 // The tool tip on screen now, or empty.
 std::string ShownToolTip();

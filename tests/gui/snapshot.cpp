@@ -1,4 +1,5 @@
-// Saves pictures of the main window and the About box:
+// Saves pictures of the main window (calculated with the defaults) and the
+// About box:
 //   yw_snapshot main.png about.png
 #include "AboutDlg.h"
 #include "MainApp.h"
@@ -17,11 +18,13 @@ int main(int argc, char** argv) {
     ws::Initialize(argc, argv);
     CMainApp app;
     app.InitAppStrings();
-    testdriver::Begin();
+    testdriver::Begin(true);
     bool saved = true;
     CMainDlg main;
     testdriver::WhenModal([&](HWND w) {
-        testdriver::Wait(300);
+        // Calculated with the defaults, the figures shown after a few ticks.
+        testdriver::Click(ws::GetDlgItem(w, IDOK));
+        testdriver::Wait(1300);
         saved = testdriver::SaveImage(w, argv[1]) && saved;
         testdriver::WhenModal([&](HWND about) {
             testdriver::Wait(300);

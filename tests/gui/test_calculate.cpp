@@ -1,0 +1,410 @@
+// The form, Calculate, the refresh and the hover help of the main window,
+// against a fixed clock that the tests step by hand.
+#include "DateTime.h"
+#include "FormRules.h"
+#include "GuiTest.h"
+#include "MainDlg.h"
+#include "MainDlgTables.h"
+#include "ResourceIds.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+HWND Item(HWND dialog, int id) { return ws::GetDlgItem(dialog, id); }
+std::string Text(HWND dialog, int id) { return ws::GetWindowText(Item(dialog, id)); }
+void Put(HWND dialog, int id, const std::string& text) { ws::SetWindowText(Item(dialog, id), text); }
+
+constexpr int kOutputs[] = {IDC_AGE,         IDC_TOTAL_YEARS,   IDC_TOTAL_MONTHS,  IDC_TOTAL_WEEKS,
+                            IDC_TOTAL_DAYS,  IDC_TOTAL_HOURS,   IDC_TOTAL_MINUTES, IDC_TOTAL_SECONDS};
+constexpr int kInputs[] = {IDC_MONTH, IDC_DAY, IDC_YEAR, IDC_HOUR, IDC_MINUTE, IDC_SECOND};
+
+std::time_t g_clock = 0;
+
+std::time_t Utc(int y, int mo, int d, int h, int mi, int s) {
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = s;
+    return timegm(&tm);
+}
+
+class Calculate : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        setenv("TZ", "UTC", 1);
+        tzset();
+        g_clock = Utc(2026, 12, 15, 12, 0, 0);
+        CDateTime::SetTimeSource([] { return g_clock; });
+    }
+    void TearDown() override {
+        CDateTime::SetTimeSource({});
+        GuiTest::TearDown();
+    }
+
+    // The next message box must say `text`; it is closed with OK.
+    static void ExpectBox(const std::string& text) {
+        td::WhenModal([text](HWND box) {
+            EXPECT_EQ(td::ReadMessageBox(box).text, text);
+            td::PressOk(box);
+        });
+    }
+    static void PressCalculate(HWND w) {
+        td::Click(Item(w, IDOK));
+        td::ProcessEvents();  // the window takes the focus back from a closed box
+    }
+    static std::vector<std::string> Figures(HWND w) {
+        std::vector<std::string> out;
+        for (int id : kOutputs) out.push_back(Text(w, id));
+        return out;
+    }
+};
+
+TEST_F(Calculate, DefaultsGiveTheDateLineAndFiguresAndEnterCalculatesToo) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        td::PressKey(Item(w, IDC_MONTH), VK_RETURN);
+        EXPECT_EQ(Text(w, IDC_BIRTH_GROUP), "Friday, July 18, 1980 01:01:01");
+        EXPECT_EQ(Figures(w), (std::vector<std::string>{"46 Years, 149 Days, 10:58:59", "46.41056", "556.92674",
+                                                         "2421.63680", "16951.45763", "406834.98306",
+                                                         "24410098.98333", "1464605939.00000"}));
+        EXPECT_TRUE(td::TimerRunning(w, 1));
+        td::PressKey(w, VK_ESCAPE);
+    });
+    EXPECT_EQ(dlg.m_birth.Format(kLongDatePattern), "Friday, July 18, 1980 01:01:01");
+}
+
+// Each text reaches the day field as a person would put it there: digits
+// are typed, anything else is pasted.
+TEST_F(Calculate, FieldTextsAreReadByTheIntegerRule) {
+    struct Case {
+        int id;
+        std::string text;
+        std::string message;  // empty: the field reads
+    } cases[] = {
+        {IDC_DAY, "+7", ""},
+        {IDC_DAY, "007", ""},
+        {IDC_DAY, "  7", ""},
+        {IDC_DAY, "7 ", ""},
+        {IDC_DAY, "", form::kNotAnInteger},
+        {IDC_DAY, "-", form::kNotAnInteger},
+        {IDC_DAY, "+", form::kNotAnInteger},
+        {IDC_DAY, "-0", form::kNotAnInteger},
+        {IDC_DAY, "+0", form::kNotAnInteger},
+        {IDC_DAY, "7a", form::kNotAnInteger},
+        {IDC_DAY, "7 7", form::kNotAnInteger},
+        {IDC_DAY, "0x7", form::kNotAnInteger},
+        {IDC_DAY, "1,5", form::kNotAnInteger},
+        {IDC_MONTH, "99999999999", "Please enter an integer between 1 and 12."},
+        {IDC_MINUTE, "-5", "Please enter an integer between 0 and 59."},
+        // 31 zeros and a 5 read as day 0, which the form accepts and the calendar does not.
+        {IDC_DAY, std::string(31, '0') + "5", form::kCalculateError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.text + "\"");
+        CMainDlg dlg;
+        RunAsMain(dlg, [&](HWND w) {
+            HWND field = Item(w, c.id);
+            ws::SetFocus(field);
+            ws::SendMessage(field, EM_SETSEL, 0, -1);
+            if (c.text.find_first_not_of("0123456789") == std::string::npos && !c.text.empty()) {
+                ws::SetWindowText(field, "");
+                td::TypeText(field, c.text);
+            } else {
+                td::PasteText(field, c.text);
+            }
+            ASSERT_EQ(ws::GetWindowText(field), c.text);
+            if (!c.message.empty()) ExpectBox(c.message);
+            PressCalculate(w);
+            if (c.message.empty()) {
+                EXPECT_EQ(dlg.m_day, 7);
+                EXPECT_EQ(Text(w, IDC_BIRTH_GROUP), "Monday, July 07, 1980 01:01:01");
+                EXPECT_EQ(ws::GetWindowText(field), c.text);  // left as typed
+            } else if (c.message != form::kCalculateError) {
+                EXPECT_EQ(td::Focus(), field);
+                EXPECT_EQ(td::SelectedText(field), c.text);
+                EXPECT_EQ(Text(w, IDC_BIRTH_GROUP), "Enter a date and time above and press calculate");
+            }
+            td::PressKey(w, VK_ESCAPE);
+        });
+    }
+}
+
+TEST_F(Calculate, OnlyTheFirstFailingFieldIsReportedAndReadingStopsThere) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        Put(w, IDC_MONTH, "13");
+        Put(w, IDC_YEAR, "abc");
+        ExpectBox("Please enter an integer between 1 and 12.");
+        PressCalculate(w);
+        EXPECT_EQ(td::Focus(), Item(w, IDC_MONTH));
+        EXPECT_EQ(td::SelectedText(Item(w, IDC_MONTH)), "13");
+        EXPECT_EQ(dlg.m_month, 13);
+        EXPECT_EQ(dlg.m_year, 1980);
+
+        // The year is read before the day.
+        Put(w, IDC_MONTH, "7");
+        Put(w, IDC_YEAR, "50");
+        Put(w, IDC_DAY, "40");
+        ExpectBox("Please enter an integer between 100 and 9999.");
+        PressCalculate(w);
+        EXPECT_EQ(td::Focus(), Item(w, IDC_YEAR));
+        EXPECT_EQ(dlg.m_year, 50);
+        EXPECT_EQ(dlg.m_day, 18);
+        EXPECT_FALSE(td::TimerRunning(w, 1));
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+TEST_F(Calculate, FebruaryRuleKeepsFocusAndEverythingElse) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        PressCalculate(w);
+        const std::vector<std::string> before = Figures(w);
+        struct Case {
+            const char* day;
+            const char* year;
+            const char* message;
+        } cases[] = {{"30", "1980", form::kLeapFebruary}, {"29", "1981", form::kCommonFebruary}};
+        for (const Case& c : cases) {
+            Put(w, IDC_MONTH, "2");
+            Put(w, IDC_DAY, c.day);
+            Put(w, IDC_YEAR, c.year);
+            ws::SetFocus(Item(w, IDC_SECOND));
+            ExpectBox(c.message);
+            td::PressKey(Item(w, IDC_SECOND), VK_RETURN);
+            td::ProcessEvents();
+            EXPECT_EQ(td::Focus(), Item(w, IDC_SECOND));
+            EXPECT_EQ(Text(w, IDC_BIRTH_GROUP), "Friday, July 18, 1980 01:01:01");
+            EXPECT_TRUE(td::TimerRunning(w, 1));
+        }
+        // The refresh goes on with the earlier birth moment.
+        ++g_clock;
+        td::FireTimer(w, 1);
+        EXPECT_EQ(Text(w, IDC_TOTAL_SECONDS), "1464605940.00000");
+        EXPECT_NE(Figures(w), before);
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+TEST_F(Calculate, TwelveHourClockInTheCaption) {
+    struct Case {
+        const char* hour;
+        bool am;
+        const char* caption;
+    } cases[] = {{"12", true, "Friday, July 18, 1980 00:01:01"},
+                 {"12", false, "Friday, July 18, 1980 12:01:01"},
+                 {"1", false, "Friday, July 18, 1980 13:01:01"},
+                 {"11", false, "Friday, July 18, 1980 23:01:01"}};
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        for (const Case& c : cases) {
+            Put(w, IDC_HOUR, c.hour);
+            if (td::Describe(Item(w, IDC_AM)).checked != c.am) td::Click(Item(w, IDC_AM));
+            PressCalculate(w);
+            EXPECT_EQ(Text(w, IDC_BIRTH_GROUP), c.caption);
+            EXPECT_EQ(Text(w, IDC_HOUR), c.hour);  // the field keeps the 12-hour value
+        }
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+TEST_F(Calculate, MomentsTheCalendarRefusesClearTheCaptionAndStopTheRefresh) {
+    struct Case {
+        const char* month;
+        const char* day;
+        const char* year;
+    } cases[] = {{"4", "31", "1990"}, {"7", "0", "1990"}, {"2", "29", "1900"}};
+    for (const Case& c : cases) {
+        for (bool calculatedBefore : {false, true}) {
+            SCOPED_TRACE(std::string(c.month) + "/" + c.day + "/" + c.year);
+            CMainDlg dlg;
+            RunAsMain(dlg, [&](HWND w) {
+                if (calculatedBefore) PressCalculate(w);
+                const std::vector<std::string> before = Figures(w);
+                Put(w, IDC_MONTH, c.month);
+                Put(w, IDC_DAY, c.day);
+                Put(w, IDC_YEAR, c.year);
+                ExpectBox(form::kCalculateError);
+                PressCalculate(w);
+                EXPECT_EQ(Text(w, IDC_BIRTH_GROUP), "");
+                EXPECT_EQ(Figures(w), before);
+                EXPECT_FALSE(td::TimerRunning(w, 1));
+                EXPECT_EQ(dlg.m_birth.Status(), DateTimeStatus::invalid);
+                td::PressKey(w, VK_ESCAPE);
+            });
+        }
+    }
+}
+
+TEST_F(Calculate, ASecondCalculateReplacesTheBirthMomentAndKeepsOneTimer) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        PressCalculate(w);
+        Put(w, IDC_YEAR, "2000");
+        PressCalculate(w);
+        EXPECT_EQ(Text(w, IDC_BIRTH_GROUP), "Tuesday, July 18, 2000 01:01:01");
+        EXPECT_EQ(Text(w, IDC_AGE), "26 Years, 149 Days, 10:58:59");
+        EXPECT_TRUE(td::TimerRunning(w, 1));
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+TEST_F(Calculate, TicksFollowTheClockAndWriteOnlyWhatChanged) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        PressCalculate(w);
+        td::ResetTextWrites();
+        td::FireTimer(w, 1);  // the same second: nothing to write
+        for (int id : kOutputs) EXPECT_EQ(td::TextWrites(Item(w, id)), 0) << id;
+
+        g_clock += 1;
+        td::FireTimer(w, 1);
+        EXPECT_EQ(Text(w, IDC_TOTAL_SECONDS), "1464605940.00000");
+        EXPECT_EQ(Text(w, IDC_AGE), "46 Years, 149 Days, 10:59:00");
+        EXPECT_EQ(td::TextWrites(Item(w, IDC_TOTAL_SECONDS)), 1);
+        EXPECT_EQ(td::TextWrites(Item(w, IDC_TOTAL_YEARS)), 0);  // 46.41056 still
+        for (int id : kInputs) EXPECT_EQ(td::TextWrites(Item(w, id)), 0) << id;
+
+        g_clock += 86400;
+        td::FireTimer(w, 1);
+        EXPECT_EQ(Text(w, IDC_TOTAL_DAYS), "16952.45764");
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+// Typing after a Calculate is the user's business until the next Calculate:
+// no tick reads, judges or overwrites a field.
+TEST_F(Calculate, TicksNeverReadOrOverwriteTheForm) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        PressCalculate(w);
+        ws::SetFocus(Item(w, IDC_YEAR));
+        ws::SendMessage(Item(w, IDC_YEAR), EM_SETSEL, 0, -1);
+        td::TypeText(Item(w, IDC_YEAR), "19");  // half-way through typing a year
+        Put(w, IDC_DAY, "");
+        Put(w, IDC_MONTH, "007");
+        Put(w, IDC_MINUTE, "75");
+        for (int i = 0; i < 3; ++i) {
+            g_clock += 1;
+            td::FireTimer(w, 1);  // an unscripted message box would fail the test
+        }
+        EXPECT_EQ(Text(w, IDC_YEAR), "19");
+        EXPECT_EQ(Text(w, IDC_DAY), "");
+        EXPECT_EQ(Text(w, IDC_MONTH), "007");
+        EXPECT_EQ(Text(w, IDC_MINUTE), "75");
+        EXPECT_EQ(Text(w, IDC_TOTAL_SECONDS), "1464605942.00000");  // still from 18 July 1980
+        EXPECT_EQ(dlg.m_year, 1980);
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+TEST_F(Calculate, FiguresRefreshUnderABoxAndABrokenClockNeverStacksBoxes) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        PressCalculate(w);
+        Put(w, IDC_MONTH, "13");
+        td::WhenModal([&](HWND box) {
+            EXPECT_EQ(td::ReadMessageBox(box).text, "Please enter an integer between 1 and 12.");
+            g_clock += 1;
+            td::FireTimer(w, 1);  // the figures count on underneath
+            EXPECT_EQ(Text(w, IDC_TOTAL_SECONDS), "1464605940.00000");
+            td::PointerRestsOn(Item(w, IDC_YEAR));  // the main window is not active: no help
+            EXPECT_EQ(td::ShownToolTip(), "");
+
+            g_clock = -1;  // the clock now gives no moment
+            td::FireTimer(w, 1);
+            td::FireTimer(w, 1);  // no box over this one
+            EXPECT_TRUE(td::TimerRunning(w, 1));
+            td::PressOk(box);
+        });
+        PressCalculate(w);
+        // With the box gone, the next tick reports the clock once and pauses.
+        ExpectBox(form::kCalculateError);
+        td::FireTimer(w, 1);
+        EXPECT_FALSE(td::TimerRunning(w, 1));
+        EXPECT_EQ(Text(w, IDC_TOTAL_SECONDS), "1464605940.00000");
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+TEST_F(Calculate, ABirthMomentAheadOfTheClockGivesNegativeFigures) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        g_clock = Utc(2026, 12, 15, 12, 0, 0);
+        Put(w, IDC_MONTH, "12");
+        Put(w, IDC_DAY, "25");
+        Put(w, IDC_YEAR, "2026");
+        Put(w, IDC_HOUR, "12");
+        Put(w, IDC_MINUTE, "0");
+        Put(w, IDC_SECOND, "0");
+        td::Click(Item(w, IDC_AM));  // PM: noon
+        PressCalculate(w);
+        EXPECT_EQ(Figures(w), (std::vector<std::string>{"0 Years, -10 Days, 00:00:00", "-0.02738", "-0.32854",
+                                                         "-1.42857", "-10.00000", "-240.00000", "-14400.00000",
+                                                         "-864000.00000"}));
+        g_clock += 1;
+        td::FireTimer(w, 1);
+        EXPECT_EQ(Text(w, IDC_TOTAL_SECONDS), "-863999.00000");
+        EXPECT_EQ(Text(w, IDC_AGE), "0 Years, -9 Days, -23:-59:-59");
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+TEST_F(Calculate, EveryToolShowsItsHelpAndLabelsShowNone) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        int shown = 0;
+        for (const ControlText& tool : kHoverHelp) {
+            td::PointerRestsOn(Item(w, tool.id));
+            EXPECT_EQ(td::ShownToolTip(), tool.text) << "control " << tool.id;
+            ++shown;
+        }
+        EXPECT_EQ(shown, 25);
+        EXPECT_EQ(std::string(kHoverHelp[13].text), "Enter the birth year here (100..9999");
+        // Labels, colons and the group box have no help. Where a colon or the
+        // group box lies under a field, the field's help shows, so each is
+        // pointed at where nothing else is: a colon's left edge, the box's
+        // caption and its frame.
+        for (HWND c : td::Controls(w)) {
+            const td::ControlInfo info = td::Describe(c);
+            if (info.cls != "STATIC" && info.id != IDC_BIRTH_GROUP) continue;
+            const int h = info.rect.bottom - info.rect.top, wd = info.rect.right - info.rect.left;
+            std::vector<POINT> spots = {{1, 1}, {1, h / 2}, {1, h - 2}};
+            if (info.id == IDC_BIRTH_GROUP) spots.insert(spots.end(), {{wd / 3, 3}, {wd / 2, h - 1}});
+            for (const POINT& at : spots) {
+                td::PointerRestsOn(c, at);
+                EXPECT_EQ(td::ShownToolTip(), "") << "\"" << info.text << "\" at " << at.x << "," << at.y;
+            }
+        }
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+TEST_F(Calculate, FieldsAreNamedForScreenReadersAndTheRefreshStaysQuiet) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        for (const ControlText& field : kAccessibleNames)
+            EXPECT_EQ(td::Describe(Item(w, field.id)).accessibleName, field.text);
+        PressCalculate(w);
+        // The figures change twice a second without being read out...
+        ws::SetFocus(Item(w, IDC_MONTH));
+        for (int id : kOutputs) EXPECT_FALSE(td::ChangeWouldBeAnnounced(Item(w, id))) << id;
+        // ... unless the user has moved to one; input fields are read as usual.
+        EXPECT_TRUE(td::ChangeWouldBeAnnounced(Item(w, IDC_MONTH)));
+        ws::SetFocus(Item(w, IDC_TOTAL_SECONDS));
+        EXPECT_TRUE(td::ChangeWouldBeAnnounced(Item(w, IDC_TOTAL_SECONDS)));
+        EXPECT_TRUE(td::ChangeWouldBeAnnounced(Item(w, IDC_YEAR)));
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+}  // namespace
