@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,12 @@
 namespace qtws {
 
 namespace {
-const char* kRecordProperty = "yw.control";
+// What the template said of each control, looked up on every text read or
+// write: a hash, not a dynamic property, which Qt finds by name.
+QHash<const QWidget*, const ControlRecord*>& Records() {
+    static QHash<const QWidget*, const ControlRecord*> records;
+    return records;
+}
 
 // Dialog units scale with the template font: x by a quarter of the average
 // letter width, y by an eighth of the font height, rounded like MulDiv.
@@ -53,9 +59,7 @@ bool Has(DWORD style, DWORD bit) { return (style & bit) == bit; }
 }  // namespace
 
 const ControlRecord* Record(const QWidget* w) {
-    if (w == nullptr) return nullptr;
-    const QVariant v = w->property(kRecordProperty);
-    return v.isValid() ? static_cast<const ControlRecord*>(v.value<void*>()) : nullptr;
+    return w ? Records().value(w, nullptr) : nullptr;
 }
 
 DialogWindow* AsDialog(HWND h) { return dynamic_cast<DialogWindow*>(static_cast<QObject*>(W(h))); }
@@ -89,7 +93,7 @@ DialogWindow::DialogWindow(const DialogTemplate& t, QWidget* ownerWidget, Dialog
 }
 
 DialogWindow::~DialogWindow() {
-    for (QWidget* c : controls) delete Record(c);
+    for (QWidget* c : controls) delete Records().take(c);
 }
 
 QRect DialogWindow::MapDialogRect(int x, int y, int cx, int cy) const {
@@ -112,7 +116,7 @@ void DialogWindow::BuildControls() {
         const ControlTemplate& c = tmpl.controls[i];
         QWidget* w = MakeControl(c);
         auto* record = new ControlRecord{c.id, QString::fromLatin1(c.cls), c.style, c.exStyle};
-        w->setProperty(kRecordProperty, QVariant::fromValue(static_cast<void*>(record)));
+        Records().insert(w, record);
         if (!w->property("yw.sized").toBool()) w->setGeometry(MapDialogRect(c.x, c.y, c.cx, c.cy));
         w->setVisible(Has(c.style, WS_VISIBLE));
         w->setEnabled(!Has(c.style, WS_DISABLED));
