@@ -147,11 +147,14 @@ QWidget* DialogWindow::MakeControl(const ControlTemplate& c) {
         edit->setFrame(Has(c.style, WS_BORDER));
         edit->setReadOnly(Has(c.style, ES_READONLY));
         const bool right = Has(c.style, ES_RIGHT) || Has(c.exStyle, WS_EX_RIGHT);
-        edit->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        // A borderless field's text starts at its top, level with the label
+        // beside it, as a static text would.
+        edit->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | (edit->hasFrame() ? Qt::AlignVCenter : Qt::AlignTop));
         if (edit->isReadOnly()) {
-            // Read-only fields sit on the dialog's own colour, as text to copy.
+            // Read-only fields show no box of their own: text to read and
+            // copy on whatever lies beneath (the dialog, or a group box).
             QPalette pal = edit->palette();
-            pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+            pal.setColor(QPalette::Base, Qt::transparent);
             edit->setPalette(pal);
         }
         edit->setTextMargins(edit->hasFrame() ? 0 : -1, 0, 0, 0);
