@@ -143,14 +143,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const int positionOf[6] = {0, 2, 1, 3, 4, 5};
     std::int32_t value[6] = {};
     for (int i = 0; i < 6; ++i) {
-        const form::FieldSpec& spec = form::kReadOrder[i];
+        const form::FieldSpec& field = form::kReadOrder[i];
         const std::optional<std::int32_t> v = form::ParseInteger(o.fields[positionOf[i]]);
         if (!v) {
-            err << spec.label << ": " << form::kNotAnInteger << "\n";
+            err << field.label << ": " << form::kNotAnInteger << "\n";
             return kCliUsage;
         }
-        if (const auto msg = form::RangeMessage(*v, spec.low, spec.high)) {
-            err << spec.label << ": " << *msg << "\n";
+        if (const auto msg = form::RangeMessage(*v, field.low, field.high)) {
+            err << field.label << ": " << *msg << "\n";
             return kCliUsage;
         }
         value[i] = *v;
