@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -97,36 +98,6 @@ void writeDigits(char* out, std::uint64_t v, int n) {
     }
 }
 
-// Steps 2 and 3 of the digit conversion, given the 17 significant digits as
-// an integer sig in [10^16, 10^17) and the decimal exponent e.
-void cut(std::uint64_t sig, int e, int decimals, Digits& out) {
-    int k = e + decimals;
-    if (k > kMaxFixedDigits) k = kMaxFixedDigits;
-    out.pointPos = e;
-    if (k < 0) {  // every wanted decimal is zero; nothing to round
-        out.len = 0;
-        return;
-    }
-    if (k >= kSignificant) {  // all 17 digits kept; the places past them are 0
-        writeDigits(out.d, sig, kSignificant);
-        std::fill(out.d + kSignificant, out.d + k, '0');
-        out.len = k;
-        return;
-    }
-    const std::uint64_t scale = kPow10[kSignificant - k];
-    std::uint64_t kept = sig / scale;
-    if ((sig % scale) / (scale / 10) >= 5) ++kept;
-    if (kept == kPow10[k]) {  // carry out of the first digit (k = 0: "" + 1)
-        out.d[0] = '1';
-        std::fill(out.d + 1, out.d + k + 1, '0');
-        out.len = k + 1;
-        out.pointPos = e + 1;
-        return;
-    }
-    writeDigits(out.d, kept, k);
-    out.len = k;
-}
-
 // Rounds 18 truncated digits (an integer in [10^17, 10^18)) to 17, half-up.
 void roundTo17(std::uint64_t d18, std::uint64_t& sig, int& e) {
     sig = d18 / 10 + (d18 % 10 >= 5 ? 1 : 0);
@@ -179,15 +150,6 @@ bool fastSignificand(double value, std::uint64_t& sig, int& e) {
     return true;
 }
 
-bool fastDigits(double value, int decimals, Digits& out) {
-    std::uint64_t sig;
-    int e;
-    if (!fastSignificand(value, sig, e)) return false;
-    out.negative = value < 0;
-    cut(sig, e, decimals, out);
-    return true;
-}
-
 // Step 2 on integers: the magnitude rounded to `decimals` places, as a count
 // of units of 10^-decimals. Possible while every kept digit is significant
 // (k <= 17); false otherwise.
@@ -204,6 +166,44 @@ bool keptUnits(std::uint64_t sig, int e, int decimals, std::uint64_t& units) {
     }
     const std::uint64_t t = sig / kPow10[kSignificant - 1 - k];  // k + 1 digits
     units = t / 10 + (t % 10 >= 5 ? 1 : 0);  // may reach 10^k: the carry
+    return true;
+}
+
+// Step 2 as digits, for any k: the integer route where every kept digit is
+// significant, zeros past the 17th digit otherwise.
+void cut(std::uint64_t sig, int e, int decimals, Digits& out) {
+    const int k = std::min(e + decimals, kMaxFixedDigits);
+    out.pointPos = e;
+    if (k > kSignificant) {
+        // All 17 digits kept; the places past them are 0 and round nothing.
+        writeDigits(out.d, sig, kSignificant);
+        std::fill(out.d + kSignificant, out.d + k, '0');
+        out.len = k;
+        return;
+    }
+    if (k < 0) {  // every wanted decimal is zero
+        out.len = 0;
+        return;
+    }
+    std::uint64_t units;
+    keptUnits(sig, e, decimals, units);
+    if (units == kPow10[k]) {  // carry out of the first digit (k = 0: "" + 1)
+        out.d[0] = '1';
+        std::fill(out.d + 1, out.d + k + 1, '0');
+        out.len = k + 1;
+        out.pointPos = e + 1;
+        return;
+    }
+    writeDigits(out.d, units, k);
+    out.len = k;
+}
+
+bool fastDigits(double value, int decimals, Digits& out) {
+    std::uint64_t sig;
+    int e;
+    if (!fastSignificand(value, sig, e)) return false;
+    out.negative = value < 0;
+    cut(sig, e, decimals, out);
     return true;
 }
 
@@ -393,6 +393,11 @@ std::string FormatFixed(double value, int decimals) {
     int e;
     if (value != 0.0 && decimals <= 19 && fastSignificand(value, sig, e) && keptUnits(sig, e, decimals, units))
         return layoutUnits(value < 0, units, decimals);
+    // Below 0.4 units of the last decimal no rounding can reach a digit (the
+    // first rounding moves a value by a relative 5e-17 at most), so a tiny
+    // total needs no exact expansion to be written as zero.
+    if (decimals <= 19 && std::fabs(value) < 0.4 / static_cast<double>(kPow10[decimals]))
+        return layoutUnits(value < 0, 0, decimals);
 
     Digits d;
     digitsOf(value, decimals, d);
