@@ -6,7 +6,8 @@ import subprocess
 import sys
 
 out = subprocess.run(
-    [sys.argv[1], "--benchmark_repetitions=7", "--benchmark_format=json",
+    [sys.argv[1], "--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+     "--benchmark_format=json",
      "--benchmark_filter=FormatFixed|ToChars|Snprintf"],
     check=True, capture_output=True, text=True).stdout
 medians = {b["run_name"]: b["cpu_time"] for b in json.loads(out)["benchmarks"]

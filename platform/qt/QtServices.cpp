@@ -212,7 +212,7 @@ void QuietFigures(QAccessibleEvent* event) {
         break;
     default: break;
     }
-    ++Hooks().announcements[event->object()];
+    if (Hooks().active) ++Hooks().announcements[event->object()];
     if (g_nextUpdateHandler) {
         g_nextUpdateHandler(event);
     } else {
@@ -408,7 +408,7 @@ void SetWindowText(HWND window, const std::string& text) {
     else if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(t);
     else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(t);
     else w->setWindowTitle(t);
-    ++Hooks().textWrites[w];
+    if (Hooks().active) ++Hooks().textWrites[w];  // counted for tests only
 }
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
