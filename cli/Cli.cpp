@@ -7,6 +7,7 @@
 
 #include "Age.h"
 #include "DateTime.h"
+#include "FormFields.h"
 #include "FormRules.h"
 
 #ifndef _WIN32
@@ -138,25 +139,22 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kCliUsage;
     }
 
-    // Positional order is month, day, year, ...; the form reads the year
-    // before the day, so the first failing field is found in that order.
-    const int positionOf[6] = {0, 2, 1, 3, 4, 5};
-    std::int32_t value[6] = {};
-    for (int i = 0; i < 6; ++i) {
-        const form::FieldSpec& field = form::kReadOrder[i];
-        const std::optional<std::int32_t> v = form::ParseInteger(o.fields[positionOf[i]]);
+    // The fields are read in the form's order (the year before the day), so
+    // the first failing field is the one the window would report.
+    form::BirthFields values{.am = *am};
+    for (const FormField& field : kFormFields) {
+        const std::optional<std::int32_t> v = form::ParseInteger(o.fields[static_cast<std::size_t>(field.position)]);
         if (!v) {
-            err << field.label << ": " << form::kNotAnInteger << "\n";
+            err << field.name << ": " << form::kNotAnInteger << "\n";
             return kCliUsage;
         }
-        if (const auto msg = form::RangeMessage(*v, field.low, field.high)) {
-            err << field.label << ": " << *msg << "\n";
+        if (const auto msg = form::RangeMessage(*v, field.accepted.low, field.accepted.high)) {
+            err << field.name << ": " << *msg << "\n";
             return kCliUsage;
         }
-        value[i] = *v;
+        values.*(field.value) = *v;
     }
-    const auto moment = form::BirthMoment(
-        {value[0], value[2], value[1], value[3], value[4], value[5], *am});
+    const auto moment = form::BirthMoment(values);
     if (const auto* message = std::get_if<std::string>(&moment)) {
         err << *message << "\n";
         return kCliUsage;

@@ -5,11 +5,6 @@
 
 namespace form {
 
-const FieldSpec kReadOrder[6] = {
-    {"Month", 1, 12}, {"Year", 100, 9999}, {"Day", 0, 31},
-    {"Hour", 1, 12},  {"Minute", 0, 59},   {"Second", 0, 59},
-};
-
 namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -57,11 +52,11 @@ std::optional<std::string> RangeMessage(std::int32_t value, std::int32_t low, st
     return text;
 }
 
-std::optional<std::string> FebruaryMessage(std::int32_t month, std::int32_t day, std::int32_t year) {
-    if (month != 2) return std::nullopt;
-    const bool leap = year % 4 == 0;
-    if (leap && day >= 30) return std::string(kLeapFebruary);
-    if (!leap && day >= 29) return std::string(kCommonFebruary);
+std::optional<std::string> FebruaryMessage(const BirthFields& f) {
+    if (f.month != 2) return std::nullopt;
+    const bool leap = f.year % 4 == 0;
+    if (leap && f.day >= 30) return std::string(kLeapFebruary);
+    if (!leap && f.day >= 29) return std::string(kCommonFebruary);
     return std::nullopt;
 }
 
@@ -72,7 +67,7 @@ std::int32_t To24Hour(std::int32_t hour12, std::int32_t am) {
 }
 
 std::variant<std::string, CDateTime> BirthMoment(const BirthFields& f) {
-    if (auto message = FebruaryMessage(f.month, f.day, f.year)) return *std::move(message);
+    if (auto message = FebruaryMessage(f)) return *std::move(message);
     CDateTime birth;
     birth.FromParts(f.year, f.month, f.day, To24Hour(f.hour, f.am), f.minute, f.second);
     return birth;

@@ -27,29 +27,23 @@ std::optional<std::int32_t> ParseInteger(std::string_view text);
 // The message for a number outside [low, high], or nothing when it is inside.
 std::optional<std::string> RangeMessage(std::int32_t value, std::int32_t low, std::int32_t high);
 
+// The seven values of the form as read, the hour on the 12-hour clock.
+// Built with designated initializers, so that no caller can mix up the
+// order of month, day and year.
+struct BirthFields {
+    std::int32_t month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, am = 0;
+};
+
 // The February message, or nothing when the day passes. Every year divisible
 // by 4 counts as a leap year here, centuries included.
-std::optional<std::string> FebruaryMessage(std::int32_t month, std::int32_t day, std::int32_t year);
+std::optional<std::string> FebruaryMessage(const BirthFields& f);
 
 // 12-hour clock to 24-hour: 12 AM is 0, 12 PM is 12. Any non-zero am is AM.
 std::int32_t To24Hour(std::int32_t hour12, std::int32_t am);
-
-// The seven values of the form as read, the hour on the 12-hour clock.
-struct BirthFields {
-    std::int32_t month, day, year, hour, minute, second, am;
-};
 
 // What Calculate makes of the form once every field has been read: the
 // February message when that rule refuses the day, else the birth moment,
 // which the calendar may still find invalid (31 April, day 0, 29 Feb 1900).
 std::variant<std::string, CDateTime> BirthMoment(const BirthFields& f);
-
-// One integer field of the form, in the order the form reads them.
-struct FieldSpec {
-    const char* label;  // "Month", ...
-    std::int32_t low, high;
-};
-// Month, Year, Day, Hour, Minute, Second: the reading order (year before day).
-extern const FieldSpec kReadOrder[6];
 
 }  // namespace form

@@ -1,9 +1,7 @@
+// A button, check box or group box control; the form reads and writes the
+// check box through the exchange.
 #pragma once
 
 #include "Wnd.h"
 
-class CButton : public CWnd {
-public:
-    int GetCheck() { return static_cast<int>(SendMessage(BM_GETCHECK)); }
-    void SetCheck(int state) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(state)); }
-};
+class CButton : public CWnd {};

@@ -1,8 +1,9 @@
 #include "Dialog.h"
 
+#include "AppServices.h"
+#include "MessageBox.h"
 #include "Resources.h"
 #include "UserException.h"
-#include "WinApp.h"
 
 #include <exception>
 
@@ -14,12 +15,10 @@ CDialog::CDialog(int templateId, CWnd* parent) : m_templateId(templateId), m_par
 
 CDialog::~CDialog() = default;
 
-CDialog* CDialog::ActiveDialog() { return g_running; }
-
 CDialog* CDialog::FocusDialog() {
     const HWND focus = ws::GetFocus();
     for (CDialog* d = g_running; d != nullptr; d = d->m_outer) {
-        if (focus != nullptr && (focus == d->m_hWnd || ws::IsChild(d->m_hWnd, focus))) return d;
+        if (focus != nullptr && (focus == d->GetSafeHwnd() || ws::IsChild(d->GetSafeHwnd(), focus))) return d;
     }
     return g_running;
 }
@@ -39,7 +38,7 @@ INT_PTR CDialog::DoModal() {
     // Without a named parent the main window owns the dialog.
     CWnd* owner = m_parent;
     if (owner == nullptr && AfxGetMainWnd() != this) owner = AfxGetMainWnd();
-    HWND ownerWindow = owner ? owner->m_hWnd : nullptr;
+    HWND ownerWindow = owner ? owner->GetSafeHwnd() : nullptr;
 
     m_outer = g_running;
     g_running = this;
@@ -56,13 +55,13 @@ INT_PTR CDialog::DoModal() {
 }
 
 void CDialog::EndDialog(int result) {
-    if (m_hWnd != nullptr) ws::EndModal(m_hWnd, result);
+    if (GetSafeHwnd() != nullptr) ws::EndModal(GetSafeHwnd(), result);
 }
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         // The back end creates the window before it knows us by handle.
-        m_hWnd = reinterpret_cast<HWND>(lParam);
+        Attach(reinterpret_cast<HWND>(lParam));
         return SetUpDialog();
     }
     if (message == WM_DESTROY) {
@@ -87,7 +86,7 @@ BOOL CDialog::PreTranslate(MSG* msg) {
         }
         return TRUE;
     }
-    return ws::IsDialogMessage(m_hWnd, msg);
+    return ws::HandleDialogKeys(GetSafeHwnd(), msg) ? TRUE : FALSE;
 }
 
 void CDialog::DestroyDialog() {

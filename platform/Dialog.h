@@ -22,10 +22,8 @@ public:
     // wrong (that is reported in a message box).
     bool UpdateForm(bool read);
 
-    // The innermost dialog running now, or nullptr.
-    static CDialog* ActiveDialog();
     // The running dialog whose window holds the keyboard focus, else the
-    // innermost one.
+    // innermost one; nullptr when none runs.
     static CDialog* FocusDialog();
 
     const MessageMap* GetMessageMap() const override;
@@ -44,7 +42,7 @@ protected:
     virtual void OnCancel();
 
 private:
-    BOOL PreTranslateMessage(MSG* msg) override { return PreTranslate(msg); }
+    bool PreTranslateMessage(MSG* msg) override { return PreTranslate(msg) != FALSE; }
 
     int m_templateId;
     CWnd* m_parent;

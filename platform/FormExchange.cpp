@@ -2,14 +2,14 @@
 
 #include "FormRules.h"
 #include "UserException.h"
-#include "WinApp.h"
+#include "MessageBox.h"
 #include "WindowSystem.h"
 #include "Wnd.h"
 
 #include <stdexcept>
 
 HWND FormExchange::Find(int id) const {
-    HWND control = ws::GetDlgItem(m_dialog->m_hWnd, id);
+    HWND control = ws::GetDlgItem(m_dialog->GetSafeHwnd(), id);
     if (control == nullptr) throw std::logic_error("The form has no control " + std::to_string(id) + ".");
     return control;
 }
@@ -29,20 +29,20 @@ HWND FormExchange::PrepareEditControl(int id) {
 void FormExchange::Fail() {
     if (m_last != nullptr) {
         ws::SetFocus(m_last);
-        if (m_lastIsEdit) ws::SendMessage(m_last, EM_SETSEL, 0, -1);
+        if (m_lastIsEdit) ws::Send(m_last, EM_SETSEL, 0, -1);
     }
     throw CUserException();
 }
 
 void SetTextIfChanged(HWND control, const std::string& text) {
-    if (text.size() < 256 && ws::GetWindowText(control) == text) return;
-    ws::SetWindowText(control, text);
+    if (text.size() < 256 && ws::GetText(control) == text) return;
+    ws::SetText(control, text);
 }
 
 void ExchangeControl(FormExchange& fx, int id, CWnd& control) {
     fx.PrepareControl(id);
-    if (control.m_hWnd == nullptr) {
-        control.Attach(ws::GetDlgItem(fx.Dialog()->m_hWnd, id));
+    if (control.GetSafeHwnd() == nullptr) {
+        control.Attach(ws::GetDlgItem(fx.Dialog()->GetSafeHwnd(), id));
         fx.Dialog()->NoteBound(&control);
     }
 }
@@ -53,7 +53,7 @@ void ExchangeInteger(FormExchange& fx, int id, std::int32_t& value, std::int32_t
         SetTextIfChanged(control, std::to_string(value));
         return;
     }
-    const std::optional<std::int32_t> number = form::ParseInteger(ws::GetWindowText(control));
+    const std::optional<std::int32_t> number = form::ParseInteger(ws::GetText(control));
     if (!number) {
         AfxMessageBox(form::kNotAnInteger);
         fx.Fail();
@@ -68,17 +68,17 @@ void ExchangeInteger(FormExchange& fx, int id, std::int32_t& value, std::int32_t
 void ExchangeCheck(FormExchange& fx, int id, std::int32_t& value) {
     HWND control = fx.PrepareControl(id);
     if (fx.Reading()) {
-        value = static_cast<std::int32_t>(ws::SendMessage(control, BM_GETCHECK, 0, 0));
+        value = static_cast<std::int32_t>(ws::Send(control, BM_GETCHECK, 0, 0));
         return;
     }
     if (value < 0 || value > 2) value = 0;
-    ws::SendMessage(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
+    ws::Send(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
 }
 
 void ExchangeText(FormExchange& fx, int id, std::string& value) {
     HWND control = fx.PrepareEditControl(id);
     if (fx.Reading()) {
-        value = ws::GetWindowText(control);
+        value = ws::GetText(control);
     } else {
         SetTextIfChanged(control, value);
     }

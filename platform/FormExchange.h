@@ -17,8 +17,6 @@ public:
 
     bool Reading() const { return m_read; }
     CWnd* Dialog() const { return m_dialog; }
-    HWND LastControl() const { return m_last; }
-    bool LastIsEdit() const { return m_lastIsEdit; }
 
     // Looks up the control and makes it the last one handled.
     HWND PrepareControl(int id);

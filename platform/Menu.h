@@ -1,3 +1,4 @@
+// A menu of the window system, here only the window's system menu.
 #pragma once
 
 #include "Types.h"
@@ -8,6 +9,8 @@ class CMenu {
 public:
     explicit CMenu(HMENU menu = nullptr) : m_hMenu(menu) {}
     BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
+    HMENU GetSafeHmenu() const { return m_hMenu; }
 
+private:
     HMENU m_hMenu;
 };

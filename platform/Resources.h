@@ -1,5 +1,6 @@
 // The program's resources, linked into it the way a Windows program carries
-// them in its file. The resource library (res/) defines these.
+// them in its file. The resource library (res/) defines these. Like the
+// seam, this header is safe to include beside windows.h.
 #pragma once
 
 #include "DialogTemplate.h"
@@ -10,7 +11,7 @@
 const DialogTemplate* FindDialogResource(int id);
 
 // The empty text when the program has no such string.
-std::string LoadStringResource(UINT id);
+std::string LoadStringResource(unsigned id);
 
 // The image files of an icon group, largest first; count 0 when none exist.
 struct IconResource {

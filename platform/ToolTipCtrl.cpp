@@ -2,27 +2,20 @@
 
 #include "WindowSystem.h"
 
-BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {
-    m_owner = parent;
-    m_hWnd = ws::CreateToolTipWindow(parent ? parent->m_hWnd : nullptr, style);
-    return m_hWnd != nullptr;
+BOOL CToolTipCtrl::Create(CWnd* parent) {
+    Attach(ws::CreateToolTipWindow(parent ? parent->GetSafeHwnd() : nullptr));
+    return GetSafeHwnd() != nullptr;
 }
 
 void CToolTipCtrl::Activate(BOOL activate) {
-    SendMessage(TTM_ACTIVATE, static_cast<WPARAM>(activate), 0);
+    if (GetSafeHwnd() != nullptr) ws::ActivateToolTip(GetSafeHwnd(), activate != FALSE);
 }
 
 BOOL CToolTipCtrl::AddTool(CWnd* tool, const std::string& text) {
-    if (m_hWnd == nullptr || tool == nullptr) return FALSE;
-    m_texts.push_back(text);
-    TOOLINFO info;
-    info.uFlags = TTF_IDISHWND;
-    info.hwnd = m_owner ? m_owner->m_hWnd : nullptr;
-    info.uId = reinterpret_cast<UINT_PTR>(tool->m_hWnd);
-    info.lpszText = m_texts.back().c_str();
-    return SendMessage(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info)) != 0;
+    if (GetSafeHwnd() == nullptr || tool == nullptr) return FALSE;
+    return ws::AddToolTipTool(GetSafeHwnd(), tool->GetSafeHwnd(), text) ? TRUE : FALSE;
 }
 
 void CToolTipCtrl::RelayEvent(MSG* msg) {
-    if (m_hWnd != nullptr) SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg));
+    if (GetSafeHwnd() != nullptr && msg != nullptr) ws::RelayToolTipEvent(GetSafeHwnd(), *msg);
 }

@@ -3,20 +3,14 @@
 // only from the messages relayed to it.
 #pragma once
 
-#include "ToolTipInfo.h"
 #include "Wnd.h"
 
-#include <list>
 #include <string>
 
 class CToolTipCtrl : public CWnd {
 public:
-    BOOL Create(CWnd* parent, DWORD style = 0);
+    BOOL Create(CWnd* parent);
     void Activate(BOOL activate);
     BOOL AddTool(CWnd* tool, const std::string& text);
     void RelayEvent(MSG* msg);
-
-private:
-    CWnd* m_owner = nullptr;
-    std::list<std::string> m_texts;  // copies, so callers' texts may go away
 };

@@ -1,7 +1,11 @@
-// The small vocabulary of the window system that the framework and the
-// program speak: handles, message numbers, styles and records. Both back
-// ends (Qt now, Win32 later) translate to and from these values.
+// The small vocabulary that the framework, the windows and the Qt back end
+// speak: Win32's names and values for handles, messages, styles and keys.
+// It is never included together with windows.h: the seam beneath
+// (WindowSystem.h) carries only the neutral types of WindowSystemTypes.h,
+// so a Win32 back end takes these names from windows.h itself.
 #pragma once
+
+#include "WindowSystemTypes.h"
 
 #include <cstdint>
 
@@ -12,38 +16,21 @@ using WORD = std::uint16_t;
 using LONG = std::int32_t;
 using UINT_PTR = std::uintptr_t;
 using INT_PTR = std::intptr_t;
-using WPARAM = std::uintptr_t;
-using LPARAM = std::intptr_t;
-using LRESULT = std::intptr_t;
+using WPARAM = ws::WParam;
+using LPARAM = ws::LParam;
+using LRESULT = ws::Result;
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 
-// Opaque handles: a back end decides what stands behind them.
-struct HWND__;
-struct HMENU__;
-struct HICON__;
-struct HDC__;
-using HWND = HWND__*;
-using HMENU = HMENU__*;
-using HICON = HICON__*;
-using HDC = HDC__*;
-
-struct POINT { LONG x = 0, y = 0; };
-struct RECT {
-    LONG left = 0, top = 0, right = 0, bottom = 0;
-    LONG Width() const { return right - left; }
-    LONG Height() const { return bottom - top; }
-};
-
-// One message as the message loop takes it from the queue.
-struct MSG {
-    HWND hwnd = nullptr;
-    UINT message = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    POINT pt;
-};
+// The seam's values under the names the framework and the windows use.
+using HWND = ws::Window;
+using HMENU = ws::Menu;
+using HICON = ws::Icon;
+using HDC = ws::Painter;
+using POINT = ws::Point;
+using RECT = ws::Rect;
+using MSG = ws::Message;
 
 constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
@@ -85,9 +72,6 @@ inline constexpr UINT UDM_SETRANGE = 0x0465;
 inline constexpr UINT UDM_GETRANGE = 0x0466;
 inline constexpr UINT UDM_SETPOS = 0x0467;
 inline constexpr UINT UDM_GETPOS = 0x0468;
-inline constexpr UINT TTM_ACTIVATE = 0x0401;
-inline constexpr UINT TTM_ADDTOOLA = 0x0404;
-inline constexpr UINT TTM_RELAYEVENT = 0x0407;
 
 inline constexpr WORD BN_CLICKED = 0;
 inline constexpr int IDOK = 1;

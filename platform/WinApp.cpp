@@ -1,15 +1,14 @@
 #include "WinApp.h"
 
 #include "Dialog.h"
+#include "MessageBox.h"
 #include "Resources.h"
 #include "WindowSystem.h"
-#include "Wnd.h"
 
 #include <filesystem>
 
 namespace {
 CWinApp* g_app = nullptr;
-int g_openMessageBoxes = 0;
 }
 
 CWinApp::CWinApp(const char* appName) : m_appName(appName) { g_app = this; }
@@ -19,7 +18,6 @@ CWinApp::~CWinApp() {
 }
 
 CWinApp* AfxGetApp() { return g_app; }
-CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
 
 const MessageMap* CWinApp::GetMessageMap() const {
     static const MessageMap map{CCmdTarget::GetMessageMap(), nullptr, 0};
@@ -28,6 +26,13 @@ const MessageMap* CWinApp::GetMessageMap() const {
 
 BOOL CWinApp::StartUp() { return FALSE; }
 int CWinApp::ExitInstance() { return 0; }
+
+bool CWinApp::RouteCommand(WPARAM wParam, LPARAM lParam) {
+    LRESULT ignored = 0;
+    return DispatchMapped(WM_COMMAND, wParam, lParam, ignored);
+}
+
+HICON CWinApp::LoadIcon(int id) const { return ws::LoadIconResource(id); }
 
 void CWinApp::InitAppStrings() {
     const std::filesystem::path module = ws::ModulePath();
@@ -48,33 +53,17 @@ void CWinApp::OnHelp() {
     if (dialog == nullptr) return;
     const DWORD context = HID_BASE_RESOURCE + static_cast<DWORD>(dialog->TemplateId());
     CWnd* main = AfxGetMainWnd();
-    if (!ws::WinHelp(main ? main->m_hWnd : nullptr, m_helpFilePath, HELP_CONTEXT, context)) {
+    if (!ws::OpenHelp(main ? main->GetSafeHwnd() : nullptr, m_helpFilePath, HELP_CONTEXT, context)) {
         AfxMessageBox("Failed to launch help.");
     }
 }
 
-int AfxMessageBox(const std::string& text, UINT type) {
-    if ((type & MB_ICONMASK) == 0) type |= MB_ICONEXCLAMATION;
-    CWnd* main = AfxGetMainWnd();
-    HWND owner = main && main->m_hWnd ? ws::GetLastActivePopup(main->m_hWnd) : nullptr;
-    std::string title = g_app ? g_app->m_title : std::string();
-    if (title.empty()) title = std::filesystem::path(ws::ModulePath()).stem().string();
-    struct Open {
-        Open() { ++g_openMessageBoxes; }
-        ~Open() { --g_openMessageBoxes; }
-    } open;
-    return ws::MessageBox(owner, text, title, type);
-}
-
-bool AfxMessageBoxOpen() { return g_openMessageBoxes > 0; }
-
 int AfxWinMain(int argc, char** argv) {
-    ws::Initialize(argc, argv);  // the program takes no command line; the back end ignores it
+    // The program takes no command line; the back end ignores it.
+    if (!ws::Initialize(argc, argv)) return 1;
     CWinApp* app = AfxGetApp();
     if (app == nullptr) return 1;
     app->InitAppStrings();
-    // A program whose start-up returns TRUE would want a message loop; this
-    // framework's programs run their main window modally and need none.
     app->StartUp();
     return app->ExitInstance();
 }

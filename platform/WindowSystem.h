@@ -1,11 +1,14 @@
 // The window-system services beneath the framework. The framework calls only
-// these; a back end (platform/qt now, Win32 later) provides them. A back end
-// reports what happens to a dialog through its DialogHost.
+// these; a back end (platform/qt, platform/win32) provides them and reports
+// what happens to a dialog through its DialogHost. Texts are UTF-8. This
+// header and what it includes use no name that windows.h declares or turns
+// into a macro, so a Win32 back end can include both.
 #pragma once
 
 #include "DialogTemplate.h"
-#include "Types.h"
+#include "WindowSystemTypes.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,71 +17,80 @@ class DialogHost {
 public:
     virtual ~DialogHost() = default;
     // Every message taken from the queue for the dialog or one of its
-    // controls, before dispatch; TRUE when it has been handled.
-    virtual BOOL PreTranslateMessage(MSG* msg) = 0;
+    // controls, before dispatch; true when it has been handled.
+    virtual bool PreTranslateMessage(ws::Message* msg) = 0;
     // Messages for the dialog itself.
-    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    virtual ws::Result WindowProc(ws::MessageId message, ws::WParam wParam, ws::LParam lParam) = 0;
 };
 
 namespace ws {
 
-// Process start: the back end opens its connection to the desktop.
-void Initialize(int argc, char** argv);
+// Process start: the back end opens its connection to the desktop; false
+// when it cannot (it has said why on standard error).
+bool Initialize(int argc, char** argv);
 std::string ModulePath();  // this program's file
 
 // Dialogs. CreateDialogFrom builds the window and its controls (hidden),
 // sends WM_INITDIALOG through the host (lParam: the new window) and returns
 // the window, or nullptr.
-HWND CreateDialogFrom(const DialogTemplate& tmpl, HWND owner, DialogHost* host);
-int RunModal(HWND dialog);          // centres, shows, disables the owner, loops
-void EndModal(HWND dialog, int result);
-void DestroyWindow(HWND window);    // sends WM_DESTROY through the host first
-BOOL IsDialogMessage(HWND dialog, MSG* msg);  // Tab, Enter, Escape
-LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+Window CreateDialogFrom(const DialogTemplate& tmpl, Window owner, DialogHost* host);
+int RunModal(Window dialog);          // centres, shows, disables the owner, loops
+void EndModal(Window dialog, int result);
+void DestroyWindow(Window window);    // sends WM_DESTROY through the host first
+// Tab, Enter and Escape for the dialog; true when the message was one of them.
+bool HandleDialogKeys(Window dialog, Message* msg);
+// The window system's own handling of a message the dialog did not take.
+Result DefaultProc(Window window, MessageId message, WParam wParam, LParam lParam);
 
 // Windows and controls.
-HWND GetDlgItem(HWND dialog, int id);
-int GetDlgCtrlID(HWND control);
-std::string GetWindowText(HWND window);
-void SetWindowText(HWND window, const std::string& text);
-LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-void SetFocus(HWND window);
-HWND GetFocus();
-bool IsEditControl(HWND window);
-bool IsChild(HWND parent, HWND window);
-bool IsIconic(HWND window);
-RECT GetClientRect(HWND window);
+Window GetDlgItem(Window dialog, int id);
+int GetDlgCtrlID(Window control);
+std::string GetText(Window window);
+void SetText(Window window, const std::string& text);
+// Control messages (BM_*, EM_SETSEL, UDM_*, WM_SETICON, ...) with Win32's values.
+Result Send(Window window, MessageId message, WParam wParam, LParam lParam);
+void SetFocus(Window window);
+Window GetFocus();
+bool IsChild(Window parent, Window window);
+bool IsIconic(Window window);
+Rect GetClientRect(Window window);
 int GetSystemMetrics(int index);
-bool GetKeyState(WPARAM vk);  // held down at the time of the current message
-void SetAccessibleName(HWND window, const std::string& name);
-HWND GetLastActivePopup(HWND window);
+bool GetKeyState(WParam vk);  // held down at the time of the current message
+void SetAccessibleName(Window window, const std::string& name);
+Window GetLastActivePopup(Window window);
 
 // Painting (only inside WM_PAINT).
-HDC BeginPaint(HWND window);
-void EndPaint(HWND window, HDC dc);
-void DrawIcon(HDC dc, int x, int y, HICON icon);
+Painter BeginPaint(Window window);
+void EndPaint(Window window, Painter painter);
+void DrawIcon(Painter painter, int x, int y, Icon icon);
 
 // Timers: ticks arrive as WM_TIMER messages, through the pre-translation.
-bool SetTimer(HWND window, UINT_PTR id, UINT milliseconds);
-bool KillTimer(HWND window, UINT_PTR id);
+bool SetTimer(Window window, std::uintptr_t id, std::uint32_t milliseconds);
+bool KillTimer(Window window, std::uintptr_t id);
 
 // Menus.
-HMENU GetSystemMenu(HWND window, BOOL revert);
-bool AppendMenu(HMENU menu, UINT flags, UINT_PTR id, const char* text);
+Menu GetSystemMenu(Window window, bool revert);
+bool AppendMenuItem(Menu menu, std::uint32_t flags, std::uintptr_t id, const std::string& text);
 
 // Icons: shared for the program's life, never released.
-HICON LoadIcon(int id);
+Icon LoadIconResource(int id);
 
-// Tool tips.
-HWND CreateToolTipWindow(HWND owner, DWORD style);
+// Tool tips: a window that shows a tool's text while the pointer rests on
+// the tool and the owner is active. It learns where the pointer is only
+// from the messages relayed to it.
+Window CreateToolTipWindow(Window owner);
+void ActivateToolTip(Window tip, bool active);
+bool AddToolTipTool(Window tip, Window tool, const std::string& text);
+void RelayToolTipEvent(Window tip, const Message& msg);
 
 // Message box: modal, returns when closed.
-int MessageBox(HWND owner, const std::string& text, const std::string& title, UINT type);
+int ShowMessageBox(Window owner, const std::string& text, const std::string& title, std::uint32_t type);
 
 // Help: opens `file` at `context`; false when the help viewer cannot start.
 // Tests replace the engine; an empty function restores the desktop's.
-using HelpEngine = std::function<bool(HWND owner, const std::string& file, UINT command, DWORD context)>;
-bool WinHelp(HWND owner, const std::string& file, UINT command, DWORD context);
+using HelpEngine =
+    std::function<bool(Window owner, const std::string& file, std::uint32_t command, std::uint32_t context)>;
+bool OpenHelp(Window owner, const std::string& file, std::uint32_t command, std::uint32_t context);
 void SetHelpEngine(HelpEngine engine);
 
 }  // namespace ws

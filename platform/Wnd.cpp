@@ -1,6 +1,6 @@
 #include "Wnd.h"
 
-#include "WinApp.h"
+#include "AppServices.h"
 #include "WindowSystem.h"
 
 HWND CWnd::Detach() {
@@ -23,16 +23,17 @@ CWnd* CWnd::GetDlgItem(int id) const {
 }
 
 int CWnd::GetDlgCtrlID() const { return ws::GetDlgCtrlID(m_hWnd); }
-std::string CWnd::GetWindowText() const { return ws::GetWindowText(m_hWnd); }
-void CWnd::SetWindowText(const std::string& text) { ws::SetWindowText(m_hWnd, text); }
+std::string CWnd::GetWindowText() const { return ws::GetText(m_hWnd); }
+void CWnd::SetWindowText(const std::string& text) { ws::SetText(m_hWnd, text); }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return ws::SendMessage(m_hWnd, message, wParam, lParam);
+    return ws::Send(m_hWnd, message, wParam, lParam);
 }
 
 void CWnd::SetFocus() { ws::SetFocus(m_hWnd); }
 bool CWnd::IsIconic() const { return ws::IsIconic(m_hWnd); }
 RECT CWnd::GetClientRect() const { return ws::GetClientRect(m_hWnd); }
+int CWnd::GetSystemMetrics(int index) { return ws::GetSystemMetrics(index); }
 
 HICON CWnd::SetIcon(HICON icon, BOOL big) {
     return reinterpret_cast<HICON>(
@@ -40,9 +41,9 @@ HICON CWnd::SetIcon(HICON icon, BOOL big) {
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL revert) {
-    HMENU menu = ws::GetSystemMenu(m_hWnd, revert);
+    HMENU menu = ws::GetSystemMenu(m_hWnd, revert != FALSE);
     if (menu == nullptr) return nullptr;
-    if (!m_systemMenu || m_systemMenu->m_hMenu != menu) m_systemMenu = std::make_unique<CMenu>(menu);
+    if (!m_systemMenu || m_systemMenu->GetSafeHmenu() != menu) m_systemMenu = std::make_unique<CMenu>(menu);
     return m_systemMenu.get();
 }
 
@@ -55,7 +56,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     m_current = MSG{m_hWnd, message, wParam, lParam, {}};
     LRESULT result = 0;
     if (!DispatchMapped(message, wParam, lParam, result)) {
-        if (message == WM_COMMAND && RouteCommand(wParam, lParam)) {
+        // Commands that no map of this window takes go to the application.
+        if (message == WM_COMMAND && CurrentApp() != nullptr && CurrentApp()->RouteCommand(wParam, lParam)) {
             result = 0;
         } else {
             result = Default();
@@ -66,20 +68,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::Default() {
-    return ws::DefWindowProc(m_hWnd, m_current.message, m_current.wParam, m_current.lParam);
-}
-
-bool CWnd::RouteCommand(WPARAM wParam, LPARAM lParam) {
-    CWinApp* app = AfxGetApp();
-    LRESULT ignored = 0;
-    return app != nullptr && app->DispatchMapped(WM_COMMAND, wParam, lParam, ignored);
+    return ws::DefaultProc(m_hWnd, m_current.message, m_current.wParam, m_current.lParam);
 }
 
 void CWnd::OnSystemCommand(UINT, LPARAM) { Default(); }
-
-BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
-    return ws::AppendMenu(m_hMenu, flags, id, text) ? TRUE : FALSE;
-}
 
 void CWnd::DetachBound() {
     for (CWnd* member : m_bound) member->Detach();

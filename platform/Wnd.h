@@ -18,6 +18,7 @@ public:
     CWnd& operator=(const CWnd&) = delete;
     ~CWnd() override = default;
 
+    // The window this object stands for, or nullptr.
     HWND GetSafeHwnd() const { return m_hWnd; }
     void Attach(HWND window) { m_hWnd = window; }
     HWND Detach();
@@ -38,30 +39,26 @@ public:
     bool SetTimer(UINT_PTR id, UINT milliseconds);
     bool KillTimer(UINT_PTR id);
     void SetAccessibleName(const std::string& name);
+    static int GetSystemMetrics(int index);
 
     // Messages for this window: the map chain first, else Default().
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-    HWND m_hWnd = nullptr;
+    // Records a member bound to one of this window's controls, so that it
+    // lets go of the control when the window goes.
+    void NoteBound(CWnd* member) { m_bound.push_back(member); }
 
 protected:
     // The window system's own handling of the message being handled now.
     LRESULT Default();
-    // Commands that no map of this window takes go to the application.
-    virtual bool RouteCommand(WPARAM wParam, LPARAM lParam);
     void OnSystemCommand(UINT id, LPARAM coordinates);
     void ForgetItems() { m_items.clear(); }
-    // Members bound to controls let go of them when the window goes.
     void DetachBound();
 
-public:
-    void NoteBound(CWnd* member) { m_bound.push_back(member); }
-
 private:
-    std::vector<CWnd*> m_bound;
-
-private:
+    HWND m_hWnd = nullptr;
     MSG m_current;
+    std::vector<CWnd*> m_bound;
     mutable std::map<int, std::unique_ptr<CWnd>> m_items;
     std::unique_ptr<CMenu> m_systemMenu;
 };

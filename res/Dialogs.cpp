@@ -1,19 +1,24 @@
 // Dialog templates 100 (About box) and 102 (main window), in template order.
+#include "ProgramInfo.h"
 #include "ResourceIds.h"
 #include "Resources.h"
+#include "Types.h"
 
 namespace {
 
-constexpr DWORD kLabel = 0x50020002;       // SS_RIGHT, WS_GROUP
-constexpr DWORD kColon = 0x50020000;       // SS_LEFT, WS_GROUP
-constexpr DWORD kInput = 0x50812080;       // WS_BORDER, WS_TABSTOP, ES_NUMBER, ES_AUTOHSCROLL
-constexpr DWORD kUpDown = 0x500000B6;      // SETBUDDYINT, ALIGNRIGHT, AUTOBUDDY, ARROWKEYS, NOTHOUSANDS
-constexpr DWORD kCheck = 0x50010003;       // BS_AUTOCHECKBOX, WS_TABSTOP
-constexpr DWORD kDefButton = 0x50010001;   // BS_DEFPUSHBUTTON, WS_TABSTOP
-constexpr DWORD kButton = 0x50010000;      // BS_PUSHBUTTON, WS_TABSTOP
-constexpr DWORD kGroup = 0x50000107;       // BS_GROUPBOX, BS_LEFT
-constexpr DWORD kOutput = 0x50010880;      // ES_READONLY, ES_AUTOHSCROLL, WS_TABSTOP
-constexpr DWORD kRightOutput = 0x50010882; // as output, ES_RIGHT
+// Every control is a visible child window.
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+
+constexpr DWORD kLabel = kChild | WS_GROUP | SS_RIGHT;
+constexpr DWORD kColon = kChild | WS_GROUP | SS_LEFT;
+constexpr DWORD kInput = kChild | WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL;
+constexpr DWORD kUpDown = kChild | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
+constexpr DWORD kCheck = kChild | WS_TABSTOP | BS_AUTOCHECKBOX;
+constexpr DWORD kDefButton = kChild | WS_TABSTOP | BS_DEFPUSHBUTTON;
+constexpr DWORD kButton = kChild | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD kGroup = kChild | BS_GROUPBOX | BS_LEFT;
+constexpr DWORD kOutput = kChild | WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL;
+constexpr DWORD kRightOutput = kOutput | ES_RIGHT;
 
 const ControlTemplate kMainControls[] = {
     {-1, "STATIC", kLabel, 0, "Month:", 7, 7, 23, 8},
@@ -58,12 +63,12 @@ const ControlTemplate kMainControls[] = {
     {IDC_EMAIL, "EDIT", kRightOutput, 0, "", 121, 187, 100, 10},
 };
 
-constexpr DWORD kAboutText = 0x50020000;   // SS_LEFT, WS_GROUP
+constexpr DWORD kAboutText = kChild | WS_GROUP | SS_LEFT;
 
 const ControlTemplate kAboutControls[] = {
-    {-1, "STATIC", 0x50000003, 0, nullptr, 4, 2, 20, 20, IDR_MAINFRAME},
-    {-1, "STATIC", 0x50020080, 0, "Yearwise Version 1.01.080202", 33, 8, 119, 8},
-    {-1, "BUTTON", 0x50000007, 0, "", 34, 21, 112, 41},
+    {-1, "STATIC", kChild | SS_ICON, 0, nullptr, 4, 2, 20, 20, IDR_MAINFRAME},
+    {-1, "STATIC", kChild | WS_GROUP | SS_NOPREFIX, 0, kAboutVersionLine, 33, 8, 119, 8},
+    {-1, "BUTTON", kChild | BS_GROUPBOX, 0, "", 34, 21, 112, 41},
     {-1, "STATIC", kAboutText, 0, kMakerCopyright, 42, 31, 94, 8},
     {-1, "STATIC", kAboutText, 0, kMakerEmail, 42, 39, 71, 8},
     {-1, "STATIC", kAboutText, 0, kMakerHomePage, 42, 47, 81, 8},
@@ -76,14 +81,15 @@ const ControlTemplate kAboutControls[] = {
      "result from the use of this program.  This program is provided as freeware and is provided without any "
      "warranty.  Use at your own risk.",
      5, 112, 192, 33},
-    {IDOK, "BUTTON", 0x50030001, 0, "Close", 161, 4, 36, 14},
-    {-1, "STATIC", 0x50021000, 0, "", 0, 67, 201, 1},
+    {IDOK, "BUTTON", kChild | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, "Close", 161, 4, 36, 14},
+    {-1, "STATIC", kChild | WS_GROUP | SS_SUNKEN, 0, "", 0, 67, 201, 1},
 };
 
 const DialogTemplate kDialogs[] = {
-    {IDD_ABOUTBOX, "Yearwise *Freeware Version*", 0x80C800C0, 0, 0, 0, 201, 149, "MS Sans Serif", 8,
+    {IDD_ABOUTBOX, "Yearwise *Freeware Version*", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0, 0, 201, 149, "MS Sans Serif", 8,
      kAboutControls, static_cast<int>(sizeof kAboutControls / sizeof kAboutControls[0])},
-    {IDD_MAIN, "Yearwise *Freeware by Brenmor*", 0x10CA00C0, 0x00040000, 0, 0, 226, 198, "MS Sans Serif", 8,
+    {IDD_MAIN, "Yearwise *Freeware by Brenmor*",
+     WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_SETFONT, WS_EX_APPWINDOW, 0, 0, 226, 198, "MS Sans Serif", 8,
      kMainControls, static_cast<int>(sizeof kMainControls / sizeof kMainControls[0])},
 };
 

@@ -1,14 +1,14 @@
 // Numbers of the program's resources and controls, and the maker's lines
-// (short: the About box gives each one narrow line).
+// (short: the About box gives each one narrow line). IDOK (1) and IDCANCEL
+// (2) are the window system's own numbers for Calculate and Close.
 #pragma once
 
-#include "Types.h"
 
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDD_MAIN = 102;
 inline constexpr int IDR_MAINFRAME = 128;           // the program icon
-inline constexpr UINT IDS_ABOUTBOX = 101;           // "&About Yearwise..."
-inline constexpr UINT IDM_ABOUTBOX = 0x0010;        // its system command
+inline constexpr unsigned IDS_ABOUTBOX = 101;         // "&About Yearwise..."
+inline constexpr unsigned IDM_ABOUTBOX = 0x0010;      // its system command
 
 inline constexpr int IDC_MONTH = 1001;
 inline constexpr int IDC_DAY = 1002;

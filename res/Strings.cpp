@@ -1,6 +1,8 @@
 // The string table and the icon group.
+#include "ProgramInfo.h"
 #include "ResourceIds.h"
 #include "Resources.h"
+#include "Types.h"
 
 namespace {
 struct StringEntry {
@@ -9,7 +11,7 @@ struct StringEntry {
 };
 const StringEntry kStrings[] = {
     {IDS_ABOUTBOX, "&About Yearwise..."},
-    {AFX_IDS_APP_TITLE, "Yearwise"},
+    {AFX_IDS_APP_TITLE, kProgramName},
 };
 
 // Best image of each size first: 32x32 in 256 colours, 32x32 and 16x16 in 16.
@@ -19,7 +21,7 @@ const IconResource kIcons[] = {
 };
 }  // namespace
 
-std::string LoadStringResource(UINT id) {
+std::string LoadStringResource(unsigned id) {
     for (const StringEntry& s : kStrings) {
         if (s.id == id) return s.text;
     }

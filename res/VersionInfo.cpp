@@ -1,21 +1,22 @@
 #include "VersionInfo.h"
 
+#include "ProgramInfo.h"
 #include "ResourceIds.h"
 
 namespace {
 const VersionString kStrings[] = {
     {"Comments", "Run Yearwise, right-click its titlebar, and select 'About Yearwise...'"},
     {"CompanyName", " "},
-    {"FileDescription", "Yearwise"},
-    {"FileVersion", "1.01.080202"},
-    {"InternalName", "Yearwise"},
+    {"FileDescription", kProgramName},
+    {"FileVersion", kVersionText},
+    {"InternalName", kProgramName},
     {"LegalCopyright", kMakerCopyright},
     {"LegalTrademarks", " "},
-    {"OriginalFilename", "Yearwise.EXE"},
-    {"PrivateBuild", "1.01.080202"},
-    {"ProductName", "Yearwise"},
-    {"ProductVersion", "1.01.080202"},
-    {"SpecialBuild", "1.01.080202"},
+    {"OriginalFilename", YW_PROGRAM_NAME ".EXE"},
+    {"PrivateBuild", kVersionText},
+    {"ProductName", kProgramName},
+    {"ProductVersion", kVersionText},
+    {"SpecialBuild", kVersionText},
 };
 
 const VersionRecord kVersion = {

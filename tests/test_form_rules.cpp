@@ -48,7 +48,7 @@ TEST(FebruaryRule, EveryFourthYearIsLeap) {
         {4, 31, 1990, nullptr},  // other months are the calendar's business
     };
     for (const Case& c : cases) {
-        const auto m = form::FebruaryMessage(c.month, c.day, c.year);
+        const auto m = form::FebruaryMessage({.month = c.month, .day = c.day, .year = c.year});
         if (c.message) {
             EXPECT_EQ(m, c.message) << c.month << "/" << c.day << "/" << c.year;
         } else {
@@ -74,15 +74,15 @@ TEST(BirthMoment, FebruaryRuleThenHourThenCalendar) {
         form::BirthFields f;
         std::string expected;
     } cases[] = {
-        {{7, 18, 1980, 1, 1, 1, 1}, "Friday, July 18, 1980 01:01:01"},
-        {{7, 18, 1980, 12, 0, 0, 1}, "Friday, July 18, 1980 00:00:00"},
-        {{7, 18, 1980, 12, 0, 0, 0}, "Friday, July 18, 1980 12:00:00"},
-        {{7, 18, 1980, 1, 0, 0, 0}, "Friday, July 18, 1980 13:00:00"},
-        {{2, 30, 1980, 1, 0, 0, 1}, std::string("message: ") + form::kLeapFebruary},
-        {{2, 29, 1981, 1, 0, 0, 1}, std::string("message: ") + form::kCommonFebruary},
-        {{2, 29, 1900, 1, 0, 0, 1}, "invalid"},  // passes the form, not the calendar
-        {{4, 31, 1990, 1, 0, 0, 1}, "invalid"},
-        {{7, 0, 1990, 1, 0, 0, 1}, "invalid"},
+        {{.month = 7, .day = 18, .year = 1980, .hour = 1, .minute = 1, .second = 1, .am = 1}, "Friday, July 18, 1980 01:01:01"},
+        {{.month = 7, .day = 18, .year = 1980, .hour = 12, .minute = 0, .second = 0, .am = 1}, "Friday, July 18, 1980 00:00:00"},
+        {{.month = 7, .day = 18, .year = 1980, .hour = 12, .minute = 0, .second = 0, .am = 0}, "Friday, July 18, 1980 12:00:00"},
+        {{.month = 7, .day = 18, .year = 1980, .hour = 1, .minute = 0, .second = 0, .am = 0}, "Friday, July 18, 1980 13:00:00"},
+        {{.month = 2, .day = 30, .year = 1980, .hour = 1, .minute = 0, .second = 0, .am = 1}, std::string("message: ") + form::kLeapFebruary},
+        {{.month = 2, .day = 29, .year = 1981, .hour = 1, .minute = 0, .second = 0, .am = 1}, std::string("message: ") + form::kCommonFebruary},
+        {{.month = 2, .day = 29, .year = 1900, .hour = 1, .minute = 0, .second = 0, .am = 1}, "invalid"},  // passes the form, not the calendar
+        {{.month = 4, .day = 31, .year = 1990, .hour = 1, .minute = 0, .second = 0, .am = 1}, "invalid"},
+        {{.month = 7, .day = 0, .year = 1990, .hour = 1, .minute = 0, .second = 0, .am = 1}, "invalid"},
     };
     for (const Case& c : cases) EXPECT_EQ(text(form::BirthMoment(c.f)), c.expected);
 }

@@ -1,10 +1,14 @@
 #include "MainDlg.h"
 
 #include "AboutDlg.h"
+
+#include <stdexcept>
 #include "Age.h"
-#include "FormRules.h"
+#include "FormFields.h"
 #include "MainDlgTables.h"
+#include "MessageBox.h"
 #include "MinimizedIcon.h"
+#include "PaintDC.h"
 #include "ResourceIds.h"
 #include "Resources.h"
 #include "WinApp.h"
@@ -12,6 +16,27 @@
 namespace {
 constexpr UINT_PTR kRefreshTimer = 1;
 constexpr UINT kRefreshPeriod = 500;
+
+// The members that hold each number field of the form and its up-down.
+struct FieldMembers {
+    std::int32_t form::BirthFields::* field;
+    std::int32_t CMainDlg::* value;
+    CSpinButtonCtrl CMainDlg::* upDown;
+};
+constexpr FieldMembers kFieldMembers[] = {
+    {&form::BirthFields::month, &CMainDlg::m_month, &CMainDlg::m_spinMonth},
+    {&form::BirthFields::day, &CMainDlg::m_day, &CMainDlg::m_spinDay},
+    {&form::BirthFields::year, &CMainDlg::m_year, &CMainDlg::m_spinYear},
+    {&form::BirthFields::hour, &CMainDlg::m_hour, &CMainDlg::m_spinHour},
+    {&form::BirthFields::minute, &CMainDlg::m_minute, &CMainDlg::m_spinMinute},
+    {&form::BirthFields::second, &CMainDlg::m_second, &CMainDlg::m_spinSecond},
+};
+
+const FieldMembers& MembersOf(const FormField& f) {
+    for (const FieldMembers& m : kFieldMembers)
+        if (m.field == f.value) return m;
+    throw std::logic_error(std::string("The main window has no member for the field ") + f.name + ".");
+}
 }  // namespace
 
 CMainDlg::CMainDlg(CWnd* parent)
@@ -23,7 +48,7 @@ CMainDlg::CMainDlg(CWnd* parent)
       m_minute(1),
       m_second(1),
       m_am(1),
-      m_hIcon(ws::LoadIcon(IDR_MAINFRAME)) {}
+      m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr) {}
 
 CMainDlg::~CMainDlg() = default;
 
@@ -53,12 +78,8 @@ void CMainDlg::ExchangeData(FormExchange& fx) {
     ExchangeControl(fx, IDC_SPIN_DAY, m_spinDay);
     ExchangeControl(fx, IDC_SPIN_HOUR, m_spinHour);
     ExchangeControl(fx, IDC_BIRTH_GROUP, m_birthGroup);
-    ExchangeInteger(fx, IDC_MONTH, m_month, 1, 12);
-    ExchangeInteger(fx, IDC_YEAR, m_year, 100, 9999);
-    ExchangeInteger(fx, IDC_DAY, m_day, 0, 31);
-    ExchangeInteger(fx, IDC_HOUR, m_hour, 1, 12);
-    ExchangeInteger(fx, IDC_MINUTE, m_minute, 0, 59);
-    ExchangeInteger(fx, IDC_SECOND, m_second, 0, 59);
+    for (const FormField& f : kFormFields)
+        ExchangeInteger(fx, f.editId, this->*MembersOf(f).value, f.accepted.low, f.accepted.high);
     ExchangeCheck(fx, IDC_AM, m_am);
     ExchangeFigures(fx);
 }
@@ -93,21 +114,21 @@ BOOL CMainDlg::SetUpDialog() {
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
 
-    m_spinYear.SetRange(100, 9999);
-    m_spinMonth.SetRange(1, 12);
-    m_spinDay.SetRange(1, 31);
-    m_spinHour.SetRange(1, 12);
-    m_spinMinute.SetRange(0, 59);
-    m_spinSecond.SetRange(0, 59);
+    for (const FormField& f : kFormFields) {
+        (this->*MembersOf(f).upDown)
+            .SetRange(static_cast<short>(f.upDown.low), static_cast<short>(f.upDown.high));
+    }
 
     if (CWnd* home = GetDlgItem(IDC_HOMEPAGE)) home->SetWindowText(kMakerHomePage);
     if (CWnd* email = GetDlgItem(IDC_EMAIL)) email->SetWindowText(kMakerEmail);
 
     m_toolTip.Create(this);
     m_toolTip.Activate(TRUE);
-    for (const ControlText& tool : kHoverHelp) m_toolTip.AddTool(GetDlgItem(tool.id), tool.text);
+    for (int id : kToolOrder) m_toolTip.AddTool(GetDlgItem(id), HoverText(id));
 
-    for (const ControlText& field : kAccessibleNames)
+    for (const FormField& f : kFormFields)
+        if (CWnd* control = GetDlgItem(f.editId)) control->SetAccessibleName(f.name);
+    for (const ControlText& field : kOtherAccessibleNames)
         if (CWnd* control = GetDlgItem(field.id)) control->SetAccessibleName(field.text);
     return TRUE;
 }
@@ -126,20 +147,19 @@ void CMainDlg::OnPaintMinimized() {
         Default();
         return;
     }
-    HDC dc = ws::BeginPaint(m_hWnd);
-    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
     const RECT client = GetClientRect();
-    const POINT at = MinimizedIconOffset(client.Width(), client.Height(), ws::GetSystemMetrics(SM_CXICON),
-                                         ws::GetSystemMetrics(SM_CYICON));
-    ws::DrawIcon(dc, at.x, at.y, m_hIcon);
-    ws::EndPaint(m_hWnd, dc);
+    const POINT at = MinimizedIconOffset(client.Width(), client.Height(), GetSystemMetrics(SM_CXICON),
+                                         GetSystemMetrics(SM_CYICON));
+    dc.DrawIcon(at.x, at.y, m_hIcon);
 }
 
 HICON CMainDlg::OnDragIcon() { return m_hIcon; }
 
 void CMainDlg::OnCalculate() {
     if (!UpdateForm(true)) return;
-    const auto moment = form::BirthMoment({m_month, m_day, m_year, m_hour, m_minute, m_second, m_am});
+    const auto moment = form::BirthMoment(FormValues());
     if (const auto* message = std::get_if<std::string>(&moment)) {
         AfxMessageBox(*message);
         return;
@@ -196,4 +216,10 @@ void CMainDlg::ShowFigures() {
     // as typed until the next Calculate reads it.
     FormExchange fx(this, false);
     ExchangeFigures(fx);
+}
+
+form::BirthFields CMainDlg::FormValues() const {
+    form::BirthFields values{.am = m_am};
+    for (const FormField& f : kFormFields) values.*(f.value) = this->*MembersOf(f).value;
+    return values;
 }

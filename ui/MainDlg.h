@@ -3,6 +3,7 @@
 
 #include "Button.h"
 #include "DateTime.h"
+#include "FormRules.h"
 #include "Dialog.h"
 #include "SpinButtonCtrl.h"
 #include "ToolTipCtrl.h"
@@ -63,4 +64,5 @@ private:
     bool ComputeFigures();  // into the eight output members; false when no span
     void ShowFigures();     // the eight output fields, where their text changed
     void ExchangeFigures(FormExchange& fx);
+    form::BirthFields FormValues() const;
 };

@@ -1,6 +1,9 @@
-// The main window's fixed tables: hover help and accessible names.
+// The main window's tables beyond the form's fields (res/FormFields.h):
+// hover help for the other controls, the order the tools are added in, and
+// what a screen reader calls the fields that have no form entry.
 #pragma once
 
+#include "FormFields.h"
 #include "ResourceIds.h"
 #include "Types.h"
 
@@ -9,9 +12,8 @@ struct ControlText {
     const char* text;
 };
 
-// Hover help, in the order the tools are added. The texts stand as the
-// program has always shown them.
-inline constexpr ControlText kHoverHelp[] = {
+// Hover help of the controls that are not number fields or their up-downs.
+inline constexpr ControlText kOtherHoverHelp[] = {
     {IDC_TOTAL_SECONDS, "This is the total age in seconds"},
     {IDC_TOTAL_MINUTES, "This is the total age in minutes"},
     {IDC_TOTAL_HOURS, "This is the total age in hours"},
@@ -20,18 +22,6 @@ inline constexpr ControlText kHoverHelp[] = {
     {IDC_TOTAL_MONTHS, "This is the total age in months"},
     {IDC_TOTAL_YEARS, "This is the total age in years"},
     {IDC_AGE, "This is the age in years, months, hours, minutes, and seconds"},
-    {IDC_SECOND, "Enter the birth seconds here (1..59)"},
-    {IDC_MINUTE, "Enter the birth minutes here (1..59)"},
-    {IDC_HOUR, "Enter the birth hour here (1..12)"},
-    {IDC_DAY, "Enter the birth date here (1..31)"},
-    {IDC_MONTH, "Enter the birth month here (1..12)"},
-    {IDC_YEAR, "Enter the birth year here (100..9999"},
-    {IDC_SPIN_SECOND, "Click the up arrow to increase, down to decrease"},
-    {IDC_SPIN_MINUTE, "Click the up arrow to increase, down to decrease"},
-    {IDC_SPIN_HOUR, "Click the up arrow to increase, down to decrease"},
-    {IDC_SPIN_DAY, "Click the up arrow to increase, down to decrease"},
-    {IDC_SPIN_MONTH, "Click the up arrow to increase, down to decrease"},
-    {IDC_SPIN_YEAR, "Click the up arrow to increase, down to decrease"},
     {IDOK, "Press to calculate the age"},
     {IDCANCEL, "Press to close Yearwise"},
     {IDC_AM, "Check if the time is in AM, uncheck for PM"},
@@ -39,14 +29,27 @@ inline constexpr ControlText kHoverHelp[] = {
     {IDC_HOMEPAGE, "This is the URL of my home page"},
 };
 
-// What a screen reader calls each field: its label's words.
-inline constexpr ControlText kAccessibleNames[] = {
-    {IDC_MONTH, "Month"},
-    {IDC_DAY, "Day"},
-    {IDC_YEAR, "Year"},
-    {IDC_HOUR, "Hour"},
-    {IDC_MINUTE, "Minute"},
-    {IDC_SECOND, "Second"},
+// The order in which the 25 tools are added: the figures from the bottom
+// up, the fields from the right, the up-downs, the buttons, the maker's lines.
+inline constexpr int kToolOrder[] = {
+    IDC_TOTAL_SECONDS, IDC_TOTAL_MINUTES, IDC_TOTAL_HOURS, IDC_TOTAL_DAYS, IDC_TOTAL_WEEKS,
+    IDC_TOTAL_MONTHS,  IDC_TOTAL_YEARS,   IDC_AGE,         IDC_SECOND,     IDC_MINUTE,
+    IDC_HOUR,          IDC_DAY,           IDC_MONTH,       IDC_YEAR,       IDC_SPIN_SECOND,
+    IDC_SPIN_MINUTE,   IDC_SPIN_HOUR,     IDC_SPIN_DAY,    IDC_SPIN_MONTH, IDC_SPIN_YEAR,
+    IDOK,      IDCANCEL,  IDC_AM,          IDC_EMAIL,      IDC_HOMEPAGE,
+};
+
+// A control's hover help, or nullptr when it has none.
+constexpr const char* HoverText(int id) {
+    if (const FormField* f = FindFormField(id)) return id == f->editId ? f->hoverText : kUpDownHelp;
+    for (const ControlText& c : kOtherHoverHelp)
+        if (c.id == id) return c.text;
+    return nullptr;
+}
+
+// What a screen reader calls the fields that are not number fields (those
+// take their form name).
+inline constexpr ControlText kOtherAccessibleNames[] = {
     {IDC_AM, "AM"},
     {IDC_AGE, "Age"},
     {IDC_TOTAL_YEARS, "Total Years"},

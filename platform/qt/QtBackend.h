@@ -1,30 +1,40 @@
-// Inside the Qt back end: the window classes that stand behind HWNDs and the
-// hooks that the test driver uses. Nothing outside platform/qt includes this.
+// Inside the Qt back end: the window classes that stand behind the seam's
+// handles, and the few hooks a test driver uses. Nothing outside
+// platform/qt includes this.
 #pragma once
 
 #include "DialogTemplate.h"
+#include "Types.h"
 #include "WindowSystem.h"
 
 #include <QDialog>
 #include <QHash>
+#include <QIcon>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
-#include <deque>
-#include <functional>
 #include <map>
 #include <vector>
 
 class QEventLoop;
-class QLineEdit;
-class QPainter;
+
+struct ws::IconObject {
+    QIcon icon;
+};
+
+struct ws::PaintObject {
+    explicit PaintObject(QWidget* window) : painter(window) {}
+    QPainter painter;
+};
 
 namespace qtws {
 
 inline QWidget* W(HWND h) { return reinterpret_cast<QWidget*>(h); }
 inline HWND H(QWidget* w) { return reinterpret_cast<HWND>(w); }
-inline QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-inline std::string S(const QString& s) { return s.toLatin1().toStdString(); }
+// Texts cross the seam as UTF-8.
+inline QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 
 // What every control remembers of its template line.
 struct ControlRecord {
@@ -35,13 +45,19 @@ struct ControlRecord {
 };
 const ControlRecord* Record(const QWidget* w);
 
-class UpDown;
-
 struct MenuItem {
     UINT flags;
     UINT_PTR id;
     QString text;
 };
+
+}  // namespace qtws
+
+struct ws::MenuObject {
+    std::vector<qtws::MenuItem> items;
+};
+
+namespace qtws {
 
 class DialogWindow : public QDialog {
 public:
@@ -52,7 +68,7 @@ public:
     const DialogTemplate& tmpl;
     QPoint baseUnits;                 // average character width, height
     std::vector<QWidget*> controls;   // template order
-    std::vector<MenuItem> systemMenu;
+    ws::MenuObject systemMenu;
     bool hasSystemMenu = false;
     HICON bigIcon = nullptr, smallIcon = nullptr;
     std::map<UINT_PTR, int> timers;   // our id -> Qt timer id (0 while stepped by tests)
@@ -61,7 +77,7 @@ public:
     int result = 0;
     QPointer<QWidget> initialFocus;
     QPointer<QWidget> owner;
-    QPainter* painter = nullptr;
+    ws::PaintObject* painter = nullptr;
 
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
     void ResetSystemMenu();
@@ -93,12 +109,16 @@ DialogWindow* DialogOf(QWidget* w);   // the dialog that holds w, or nullptr
 // Turns a Qt input event into the message the queue would carry; false for
 // events that are no queued message.
 bool Translate(QWidget* target, QEvent* event, MSG& msg);
+// The modifier keys held at the time of the message being handled.
+Qt::KeyboardModifiers HeldModifiers();
 
 // The tool-tip window behind CToolTipCtrl.
 class ToolTipWindow : public QWidget {
 public:
     explicit ToolTipWindow(QWidget* owner);
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Activate(bool active);
+    bool AddTool(QWidget* tool, const QString& text);
+    void Relay(const MSG& msg);
     void ShowIfResting();             // the rest delay has run out
     QString Shown() const;
     QTimer rest;
@@ -112,19 +132,17 @@ private:
     bool m_showing = false;
 };
 
-// Modal windows (dialogs and message boxes) report here once they show.
-void ModalShown(QWidget* window);
-
-// Test hooks.
-struct TestHooks {
-    bool active = false;
-    bool realTimers = true;
-    std::deque<std::function<void(HWND)>> modalSteps;
-    std::vector<std::string> unexpected;   // modal windows nobody scripted
-    QHash<QWidget*, int> textWrites;
-    QHash<QObject*, int> announcements;     // accessibility updates passed on, per object
-    QPointer<ToolTipWindow> lastToolTip;
+// What a test driver watches and steers. The program installs none.
+class TestObserver {
+public:
+    virtual ~TestObserver() = default;
+    virtual void ModalShown(QWidget* window) = 0;        // a dialog or message box is on screen
+    virtual void TextWritten(QWidget* control) = 0;
+    virtual void NoticePassedOn(QObject* object) = 0;    // an accessibility notice went to the screen reader
+    virtual void ToolTipCreated(ToolTipWindow* tip) = 0;
+    virtual bool RealTimers() const = 0;                 // false: ticks come only from the driver
 };
-TestHooks& Hooks();
+TestObserver* Observer();
+void SetObserver(TestObserver* observer);
 
 }  // namespace qtws

@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -78,7 +77,7 @@ DialogWindow::DialogWindow(const DialogTemplate& t, QWidget* ownerWidget, Dialog
     if (Has(t.style, WS_SYSMENU)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (Has(t.style, WS_SYSMENU | WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
-    setWindowTitle(QString::fromLatin1(t.caption));
+    setWindowTitle(Q(t.caption));
     setSizeGripEnabled(false);
     setMouseTracking(true);
     const QFont font = TemplateFont(t);
@@ -102,13 +101,6 @@ QRect DialogWindow::MapDialogRect(int x, int y, int cx, int cy) const {
     const int right = MulDiv(x + cx, baseUnits.x(), 4);
     const int bottom = MulDiv(y + cy, baseUnits.y(), 8);
     return QRect(left, top, right - left, bottom - top);
-}
-
-void DialogWindow::ResetSystemMenu() {
-    systemMenu.clear();
-    if (!hasSystemMenu) return;
-    if (Has(tmpl.style, WS_MINIMIZEBOX)) systemMenu.push_back({MF_STRING, SC_MINIMIZE, QStringLiteral("Mi&nimize")});
-    systemMenu.push_back({MF_STRING, SC_CLOSE, QStringLiteral("&Close\tAlt+F4")});
 }
 
 void DialogWindow::BuildControls() {
@@ -141,7 +133,7 @@ void DialogWindow::BuildControls() {
 
 QWidget* DialogWindow::MakeControl(const ControlTemplate& c) {
     const QString cls = QString::fromLatin1(c.cls);
-    const QString text = c.text ? QString::fromLatin1(c.text) : QString();
+    const QString text = c.text ? Q(c.text) : QString();
     if (cls.compare(QLatin1String("EDIT"), Qt::CaseInsensitive) == 0) {
         auto* edit = new QLineEdit(text, this);
         edit->setFrame(Has(c.style, WS_BORDER));
@@ -165,9 +157,9 @@ QWidget* DialogWindow::MakeControl(const ControlTemplate& c) {
         const DWORD type = c.style & SS_TYPEMASK;
         if (type == SS_ICON) {
             auto* label = new QLabel(this);
-            if (const HICON icon = ws::LoadIcon(c.iconId)) {
+            if (const HICON icon = ws::LoadIconResource(c.iconId)) {
                 const int size = ws::GetSystemMetrics(SM_CXICON);
-                label->setPixmap(reinterpret_cast<QIcon*>(icon)->pixmap(size, size));
+                label->setPixmap(icon->icon.pixmap(size, size));
             }
             // An icon static takes the icon's size, whatever the template says.
             const QRect at = MapDialogRect(c.x, c.y, c.cx, c.cy);
@@ -258,30 +250,6 @@ int DialogWindow::DefaultButtonId() const {
         if (r->cls.compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0 && (r->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return r->id;
     }
     return IDOK;
-}
-
-void DialogWindow::ShowSystemMenu(QPoint global) {
-    if (!hasSystemMenu) return;
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<DialogWindow> self(this);
-    for (const MenuItem& item : systemMenu) {
-        if (item.flags & MF_SEPARATOR) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* action = menu->addAction(item.text);
-        const UINT_PTR id = item.id;
-        connect(action, &QAction::triggered, this, [self, id] {
-            // Posted, as the window system does: the menu is gone before the command runs.
-            QMetaObject::invokeMethod(
-                qApp, [self, id] {
-                    if (self) self->host->WindowProc(WM_SYSCOMMAND, id, 0);
-                },
-                Qt::QueuedConnection);
-        });
-    }
-    menu->popup(global);
 }
 
 // Qt hands input that a child ignored on to its parent; the window system

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,9 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QToolTip>
+
+#include <deque>
+#include <functional>
 
 using namespace qtws;
 
@@ -44,18 +49,65 @@ Qt::Key QtKey(WPARAM vk, bool shift) {
 }
 }  // namespace
 
-void Begin(bool realTimers) {
-    TestHooks& h = Hooks();
-    h.active = true;
-    h.realTimers = realTimers;
-    h.modalSteps.clear();
-    h.unexpected.clear();
-    h.textWrites.clear();
+// Scripts the modal windows and counts what the tests look at.
+class Driver : public TestObserver {
+public:
+    bool realTimers = false;
+    std::deque<std::function<void(HWND)>> modalSteps;
+    std::vector<std::string> unexpected;   // modal windows nobody scripted
+    QHash<QWidget*, int> textWrites;
+    QHash<QObject*, int> noticesPassedOn;
+    QPointer<ToolTipWindow> lastToolTip;
+
+    void ModalShown(QWidget* window) override;
+    void TextWritten(QWidget* control) override { ++textWrites[control]; }
+    void NoticePassedOn(QObject* object) override { ++noticesPassedOn[object]; }
+    void ToolTipCreated(ToolTipWindow* tip) override { lastToolTip = tip; }
+    bool RealTimers() const override { return realTimers; }
+};
+
+Driver& TheDriver() {
+    static Driver driver;
+    return driver;
 }
 
-std::vector<std::string> Unexpected() { return Hooks().unexpected; }
+void Driver::ModalShown(QWidget* window) {
+    QPointer<QWidget> w(window);
+    QTimer::singleShot(0, window, [this, w] {
+        if (!w) return;
+        if (modalSteps.empty()) {
+            // Nobody expected this window: note it and close it, so a test
+            // fails instead of hanging.
+            auto* box = qobject_cast<QMessageBox*>(w);
+            unexpected.push_back(S(w->windowTitle()) + ": " + (box ? S(box->text()) : std::string()));
+            if (box) box->done(QMessageBox::Ok);
+            else if (auto* d = AsDialog(H(w))) ws::EndModal(H(d), IDCANCEL);
+            return;
+        }
+        auto step = std::move(modalSteps.front());
+        modalSteps.pop_front();
+        // Input goes to the active window: let the window system activate it first.
+        QElapsedTimer waited;
+        waited.start();
+        while (w && !w->isActiveWindow() && waited.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!w) return;
+        if (!w->isActiveWindow()) QApplication::setActiveWindow(w);
+        step(H(w));
+    });
+}
 
-void WhenModal(std::function<void(HWND)> step) { Hooks().modalSteps.push_back(std::move(step)); }
+void Begin(bool realTimers) {
+    Driver& d = TheDriver();
+    d.realTimers = realTimers;
+    d.modalSteps.clear();
+    d.unexpected.clear();
+    d.textWrites.clear();
+    SetObserver(&d);
+}
+
+std::vector<std::string> Unexpected() { return TheDriver().unexpected; }
+
+void WhenModal(std::function<void(HWND)> step) { TheDriver().modalSteps.push_back(std::move(step)); }
 
 // Keys for a window go to its control with the focus, as typing does.
 QWidget* KeyTarget(HWND target) {
@@ -99,7 +151,7 @@ void PointerRestsOn(HWND control, POINT at) {
     QWidget* w = W(control);
     QTest::mouseMove(w, QPoint(at.x, at.y));
     ProcessEvents();
-    if (ToolTipWindow* tip = Hooks().lastToolTip) {
+    if (ToolTipWindow* tip = TheDriver().lastToolTip) {
         if (tip->rest.isActive()) {
             tip->rest.stop();
             tip->ShowIfResting();
@@ -136,7 +188,7 @@ ControlInfo Describe(HWND control) {
     info.cls = r ? S(r->cls) : std::string();
     info.style = r ? r->style : 0;
     info.exStyle = r ? r->exStyle : 0;
-    info.text = ws::GetWindowText(control);
+    info.text = ws::GetText(control);
     const QRect g = w->geometry();
     info.rect = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     info.visible = w->isVisibleTo(w->window());
@@ -225,8 +277,8 @@ void ChooseMenuItem(const std::string& text) {
     ProcessEvents();
 }
 
-int TextWrites(HWND control) { return Hooks().textWrites.value(W(control), 0); }
-void ResetTextWrites() { Hooks().textWrites.clear(); }
+int TextWrites(HWND control) { return TheDriver().textWrites.value(W(control), 0); }
+void ResetTextWrites() { TheDriver().textWrites.clear(); }
 
 bool ChangeWouldBeAnnounced(HWND control) {
     // Without a screen reader the toolkit sends no notices at all, so the
@@ -235,14 +287,14 @@ bool ChangeWouldBeAnnounced(HWND control) {
     const QAccessible::UpdateHandler filter = QAccessible::installUpdateHandler(nullptr);
     QAccessible::installUpdateHandler(filter);
     if (w == nullptr || filter == nullptr) return false;
-    const int before = Hooks().announcements.value(w, 0);
+    const int before = TheDriver().noticesPassedOn.value(w, 0);
     QAccessibleTextUpdateEvent notice(w, 0, QStringLiteral("old"), QStringLiteral("new"));
     filter(&notice);
-    return Hooks().announcements.value(w, 0) > before;
+    return TheDriver().noticesPassedOn.value(w, 0) > before;
 }
 
 std::string ShownToolTip() {
-    ToolTipWindow* tip = Hooks().lastToolTip;
+    ToolTipWindow* tip = TheDriver().lastToolTip;
     return tip ? S(tip->Shown()) : std::string();
 }
 

@@ -14,8 +14,9 @@
 namespace qtws {
 
 namespace {
-// The number at the start of the field: an optional sign and digits.
-std::optional<int> LeadingNumber(const QString& text) {
+// The number the field holds: optional blanks around an optionally signed
+// run of digits; nothing when it holds anything else.
+std::optional<int> FieldNumber(const QString& text) {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     return ok ? std::optional<int>(v) : std::nullopt;
@@ -33,7 +34,7 @@ UpDown::UpDown(QWidget* parent, DWORD style) : QWidget(parent), m_style(style) {
 
 int UpDown::CurrentPos() const {
     if (m_buddy) {
-        if (const std::optional<int> v = LeadingNumber(m_buddy->text())) return *v;
+        if (const std::optional<int> v = FieldNumber(m_buddy->text())) return *v;
     }
     return m_pos;
 }
@@ -42,7 +43,7 @@ void UpDown::WritePos() {
     if (!m_buddy || (m_style & UDS_SETBUDDYINT) == 0) return;
     // UDS_NOTHOUSANDS: plain digits.
     const std::string text = std::to_string(m_pos);
-    if (S(m_buddy->text()) != text) ws::SetWindowText(H(m_buddy), text);
+    if (S(m_buddy->text()) != text) ws::SetText(H(m_buddy), text);
 }
 
 void UpDown::Step(int direction) {
@@ -56,26 +57,12 @@ void UpDown::Step(int direction) {
 }
 
 LRESULT UpDown::Handle(UINT message, WPARAM, LPARAM lParam) {
-    switch (message) {
-    case UDM_SETRANGE:
+    if (message == UDM_SETRANGE) {
         m_upper = static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam)));
         m_lower = static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam)));
         update();
-        return 0;
-    case UDM_GETRANGE:
-        return MAKELPARAM(static_cast<WORD>(m_upper), static_cast<WORD>(m_lower));
-    case UDM_SETPOS: {
-        const int old = m_pos;
-        m_pos = std::clamp(static_cast<int>(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam)))),
-                           std::min(m_lower, m_upper), std::max(m_lower, m_upper));
-        WritePos();
-        return old;
     }
-    case UDM_GETPOS:
-        return CurrentPos();
-    default:
-        return 0;
-    }
+    return 0;
 }
 
 void UpDown::paintEvent(QPaintEvent*) {

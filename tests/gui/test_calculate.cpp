@@ -4,7 +4,6 @@
 #include "FormRules.h"
 #include "GuiTest.h"
 #include "MainDlg.h"
-#include "MainDlgTables.h"
 #include "ResourceIds.h"
 
 #include <cstdlib>
@@ -16,8 +15,8 @@
 namespace {
 
 HWND Item(HWND dialog, int id) { return ws::GetDlgItem(dialog, id); }
-std::string Text(HWND dialog, int id) { return ws::GetWindowText(Item(dialog, id)); }
-void Put(HWND dialog, int id, const std::string& text) { ws::SetWindowText(Item(dialog, id), text); }
+std::string Text(HWND dialog, int id) { return ws::GetText(Item(dialog, id)); }
+void Put(HWND dialog, int id, const std::string& text) { ws::SetText(Item(dialog, id), text); }
 
 constexpr int kOutputs[] = {IDC_AGE,         IDC_TOTAL_YEARS,   IDC_TOTAL_MONTHS,  IDC_TOTAL_WEEKS,
                             IDC_TOTAL_DAYS,  IDC_TOTAL_HOURS,   IDC_TOTAL_MINUTES, IDC_TOTAL_SECONDS};
@@ -114,20 +113,20 @@ TEST_F(Calculate, FieldTextsAreReadByTheIntegerRule) {
         RunAsMain(dlg, [&](HWND w) {
             HWND field = Item(w, c.id);
             ws::SetFocus(field);
-            ws::SendMessage(field, EM_SETSEL, 0, -1);
+            ws::Send(field, EM_SETSEL, 0, -1);
             if (c.text.find_first_not_of("0123456789") == std::string::npos && !c.text.empty()) {
-                ws::SetWindowText(field, "");
+                ws::SetText(field, "");
                 td::TypeText(field, c.text);
             } else {
                 td::PasteText(field, c.text);
             }
-            ASSERT_EQ(ws::GetWindowText(field), c.text);
+            ASSERT_EQ(ws::GetText(field), c.text);
             if (!c.message.empty()) ExpectBox(c.message);
             PressCalculate(w);
             if (c.message.empty()) {
                 EXPECT_EQ(dlg.m_day, 7);
                 EXPECT_EQ(Text(w, IDC_BIRTH_GROUP), "Monday, July 07, 1980 01:01:01");
-                EXPECT_EQ(ws::GetWindowText(field), c.text);  // left as typed
+                EXPECT_EQ(ws::GetText(field), c.text);  // left as typed
             } else if (c.message != form::kCalculateError) {
                 EXPECT_EQ(td::Focus(), field);
                 EXPECT_EQ(td::SelectedText(field), c.text);
@@ -288,7 +287,7 @@ TEST_F(Calculate, TicksNeverReadOrOverwriteTheForm) {
     RunAsMain(dlg, [&](HWND w) {
         PressCalculate(w);
         ws::SetFocus(Item(w, IDC_YEAR));
-        ws::SendMessage(Item(w, IDC_YEAR), EM_SETSEL, 0, -1);
+        ws::Send(Item(w, IDC_YEAR), EM_SETSEL, 0, -1);
         td::TypeText(Item(w, IDC_YEAR), "19");  // half-way through typing a year
         Put(w, IDC_DAY, "");
         Put(w, IDC_MONTH, "007");
@@ -362,14 +361,36 @@ TEST_F(Calculate, ABirthMomentAheadOfTheClockGivesNegativeFigures) {
 TEST_F(Calculate, EveryToolShowsItsHelpAndLabelsShowNone) {
     CMainDlg dlg;
     RunAsMain(dlg, [&](HWND w) {
-        int shown = 0;
-        for (const ControlText& tool : kHoverHelp) {
-            td::PointerRestsOn(Item(w, tool.id));
-            EXPECT_EQ(td::ShownToolTip(), tool.text) << "control " << tool.id;
-            ++shown;
+        // Written out here, not taken from the program's tables, so that a
+        // changed word there shows.
+        const std::string upDown = "Click the up arrow to increase, down to decrease";
+        const std::vector<std::pair<int, std::string>> help = {
+            {IDC_TOTAL_SECONDS, "This is the total age in seconds"},
+            {IDC_TOTAL_MINUTES, "This is the total age in minutes"},
+            {IDC_TOTAL_HOURS, "This is the total age in hours"},
+            {IDC_TOTAL_DAYS, "This is the total age in days"},
+            {IDC_TOTAL_WEEKS, "This is the total age in weeks"},
+            {IDC_TOTAL_MONTHS, "This is the total age in months"},
+            {IDC_TOTAL_YEARS, "This is the total age in years"},
+            {IDC_AGE, "This is the age in years, months, hours, minutes, and seconds"},
+            {IDC_SECOND, "Enter the birth seconds here (1..59)"},
+            {IDC_MINUTE, "Enter the birth minutes here (1..59)"},
+            {IDC_HOUR, "Enter the birth hour here (1..12)"},
+            {IDC_DAY, "Enter the birth date here (1..31)"},
+            {IDC_MONTH, "Enter the birth month here (1..12)"},
+            {IDC_YEAR, "Enter the birth year here (100..9999"},
+            {IDC_SPIN_SECOND, upDown}, {IDC_SPIN_MINUTE, upDown}, {IDC_SPIN_HOUR, upDown},
+            {IDC_SPIN_DAY, upDown}, {IDC_SPIN_MONTH, upDown}, {IDC_SPIN_YEAR, upDown},
+            {IDOK, "Press to calculate the age"},
+            {IDCANCEL, "Press to close Yearwise"},
+            {IDC_AM, "Check if the time is in AM, uncheck for PM"},
+            {IDC_EMAIL, "This is my e-mail address"},
+            {IDC_HOMEPAGE, "This is the URL of my home page"},
+        };
+        for (const auto& [id, text] : help) {
+            td::PointerRestsOn(Item(w, id));
+            EXPECT_EQ(td::ShownToolTip(), text) << "control " << id;
         }
-        EXPECT_EQ(shown, 25);
-        EXPECT_EQ(std::string(kHoverHelp[13].text), "Enter the birth year here (100..9999");
         // Labels, colons and the group box have no help. Where a colon or the
         // group box lies under a field, the field's help shows, so each is
         // pointed at where nothing else is: a colon's left edge, the box's
@@ -392,8 +413,15 @@ TEST_F(Calculate, EveryToolShowsItsHelpAndLabelsShowNone) {
 TEST_F(Calculate, FieldsAreNamedForScreenReadersAndTheRefreshStaysQuiet) {
     CMainDlg dlg;
     RunAsMain(dlg, [&](HWND w) {
-        for (const ControlText& field : kAccessibleNames)
-            EXPECT_EQ(td::Describe(Item(w, field.id)).accessibleName, field.text);
+        const std::vector<std::pair<int, std::string>> names = {
+            {IDC_MONTH, "Month"}, {IDC_DAY, "Day"}, {IDC_YEAR, "Year"}, {IDC_HOUR, "Hour"},
+            {IDC_MINUTE, "Minute"}, {IDC_SECOND, "Second"}, {IDC_AM, "AM"}, {IDC_AGE, "Age"},
+            {IDC_TOTAL_YEARS, "Total Years"}, {IDC_TOTAL_MONTHS, "Total Months"},
+            {IDC_TOTAL_WEEKS, "Total Weeks"}, {IDC_TOTAL_DAYS, "Total Days"},
+            {IDC_TOTAL_HOURS, "Total Hours"}, {IDC_TOTAL_MINUTES, "Total Minutes"},
+            {IDC_TOTAL_SECONDS, "Total Seconds"}, {IDC_HOMEPAGE, "Home page"}, {IDC_EMAIL, "E-mail"},
+        };
+        for (const auto& [id, name] : names) EXPECT_EQ(td::Describe(Item(w, id)).accessibleName, name) << id;
         PressCalculate(w);
         // The figures change twice a second without being read out...
         ws::SetFocus(Item(w, IDC_MONTH));

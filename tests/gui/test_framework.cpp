@@ -1,5 +1,6 @@
 #include "Dialog.h"
 #include "GuiTest.h"
+#include "MessageBox.h"
 #include "MainDlg.h"
 #include "ResourceIds.h"
 #include "ToolTipCtrl.h"
@@ -30,8 +31,8 @@ TEST_F(Framework, ReadingReportsTheFirstBadFieldFocusesAndSelectsIt) {
         CMainDlg dlg;
         bool read = true;
         RunAsMain(dlg, [&](HWND w) {
-            ws::SetWindowText(Item(w, IDC_MONTH), c.month);
-            ws::SetWindowText(Item(w, IDC_YEAR), c.year);
+            ws::SetText(Item(w, IDC_MONTH), c.month);
+            ws::SetText(Item(w, IDC_YEAR), c.year);
             ws::SetFocus(Item(w, IDCANCEL));
             td::WhenModal([&](HWND box) {
                 const td::MessageBoxInfo info = td::ReadMessageBox(box);
@@ -75,12 +76,12 @@ TEST_F(Framework, WritingLeavesUnchangedTextsAloneAndClampsTheCheckBox) {
         dlg.UpdateForm(false);
         EXPECT_EQ(td::TextWrites(Item(w, IDC_AGE)), 4);
         // What the user typed stays while it reads as the member's number.
-        ws::SetWindowText(Item(w, IDC_DAY), "007");
+        ws::SetText(Item(w, IDC_DAY), "007");
         EXPECT_TRUE(dlg.UpdateForm(true));
         EXPECT_EQ(dlg.m_day, 7);
         td::ResetTextWrites();
         dlg.UpdateForm(false);
-        EXPECT_EQ(ws::GetWindowText(Item(w, IDC_DAY)), "7");
+        EXPECT_EQ(ws::GetText(Item(w, IDC_DAY)), "7");
         EXPECT_EQ(td::TextWrites(Item(w, IDC_DAY)), 1);
         td::PressKey(w, VK_ESCAPE);
     });
@@ -221,7 +222,7 @@ TEST_F(Framework, ToolTipShowsAToolsTextWhenThePointerRestsOnIt) {
     protected:
         BOOL SetUpDialog() override {
             CDialog::SetUpDialog();
-            tip.Create(this, 0);
+            tip.Create(this);
             tip.Activate(TRUE);
             std::string text = "Enter the birth year here (100..9999";
             tip.AddTool(GetDlgItem(IDC_YEAR), text);

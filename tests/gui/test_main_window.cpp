@@ -88,7 +88,7 @@ TEST_F(MainWindow, OpensWithTheTemplateControlsDefaultsAndIcons) {
         td::PressKey(w, VK_ESCAPE);
     });
     // The bindings attached each control member once and let go at the end.
-    EXPECT_EQ(dlg.m_spinYear.m_hWnd, nullptr);
+    EXPECT_EQ(dlg.m_spinYear.GetSafeHwnd(), nullptr);
 }
 
 TEST_F(MainWindow, UpDownsStepWithinTheirRangesAndFieldsTakeOnlyTypedDigits) {
@@ -113,26 +113,26 @@ TEST_F(MainWindow, UpDownsStepWithinTheirRangesAndFieldsTakeOnlyTypedDigits) {
             {IDC_SECOND, IDC_SPIN_SECOND, "40", true, "41"},
         };
         for (const Case& c : cases) {
-            ws::SetWindowText(Item(w, c.field), c.start);
+            ws::SetText(Item(w, c.field), c.start);
             td::PressKey(Item(w, c.field), c.up ? VK_UP : VK_DOWN);
-            EXPECT_EQ(ws::GetWindowText(Item(w, c.field)), c.after) << c.field << " from " << c.start;
+            EXPECT_EQ(ws::GetText(Item(w, c.field)), c.after) << c.field << " from " << c.start;
         }
         // Clicking the arrows steps the same way.
-        ws::SetWindowText(Item(w, IDC_YEAR), "1980");
+        ws::SetText(Item(w, IDC_YEAR), "1980");
         td::ClickUpDown(Item(w, IDC_SPIN_YEAR), true);
-        EXPECT_EQ(ws::GetWindowText(Item(w, IDC_YEAR)), "1981");
+        EXPECT_EQ(ws::GetText(Item(w, IDC_YEAR)), "1981");
         td::ClickUpDown(Item(w, IDC_SPIN_YEAR), false);
         td::ClickUpDown(Item(w, IDC_SPIN_YEAR), false);
-        EXPECT_EQ(ws::GetWindowText(Item(w, IDC_YEAR)), "1979");
+        EXPECT_EQ(ws::GetText(Item(w, IDC_YEAR)), "1979");
 
         // Typing keeps digits only; pasting is not typing.
-        ws::SetWindowText(Item(w, IDC_MONTH), "");
+        ws::SetText(Item(w, IDC_MONTH), "");
         ws::SetFocus(Item(w, IDC_MONTH));
         td::TypeText(Item(w, IDC_MONTH), "a1b2-");
-        EXPECT_EQ(ws::GetWindowText(Item(w, IDC_MONTH)), "12");
-        ws::SendMessage(Item(w, IDC_MONTH), EM_SETSEL, 0, -1);
+        EXPECT_EQ(ws::GetText(Item(w, IDC_MONTH)), "12");
+        ws::Send(Item(w, IDC_MONTH), EM_SETSEL, 0, -1);
         td::PasteText(Item(w, IDC_MONTH), "x7");
-        EXPECT_EQ(ws::GetWindowText(Item(w, IDC_MONTH)), "x7");
+        EXPECT_EQ(ws::GetText(Item(w, IDC_MONTH)), "x7");
         td::PressKey(w, VK_ESCAPE);
     });
 }

@@ -1,0 +1,27 @@
+// What the windows need of the running application: its main window, its
+// title, and a place for commands that no window takes. The application
+// object (CWinApp) provides it, so the window classes below it need not
+// know the application class.
+#pragma once
+
+#include "Types.h"
+
+#include <string>
+
+class CWnd;
+
+class AppServices {
+public:
+    virtual CWnd* MainWindow() const = 0;
+    virtual const std::string& Title() const = 0;
+    // A command that no window's map took; true when the application took it.
+    virtual bool RouteCommand(WPARAM wParam, LPARAM lParam) = 0;
+
+protected:
+    AppServices();
+    ~AppServices();
+};
+
+// The application object, or nullptr before it exists.
+AppServices* CurrentApp();
+CWnd* AfxGetMainWnd();

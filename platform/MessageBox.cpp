@@ -1,0 +1,26 @@
+#include "MessageBox.h"
+
+#include "AppServices.h"
+#include "WindowSystem.h"
+#include "Wnd.h"
+
+#include <filesystem>
+
+namespace {
+int g_openMessageBoxes = 0;
+}
+
+int AfxMessageBox(const std::string& text, UINT type) {
+    if ((type & MB_ICONMASK) == 0) type |= MB_ICONEXCLAMATION;
+    CWnd* main = AfxGetMainWnd();
+    HWND owner = main && main->GetSafeHwnd() ? ws::GetLastActivePopup(main->GetSafeHwnd()) : nullptr;
+    std::string title = CurrentApp() ? CurrentApp()->Title() : std::string();
+    if (title.empty()) title = std::filesystem::path(ws::ModulePath()).stem().string();
+    struct Open {
+        Open() { ++g_openMessageBoxes; }
+        ~Open() { --g_openMessageBoxes; }
+    } open;
+    return ws::ShowMessageBox(owner, text, title, type);
+}
+
+bool AfxMessageBoxOpen() { return g_openMessageBoxes > 0; }

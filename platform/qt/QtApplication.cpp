@@ -1,0 +1,35 @@
+// Process start: the Qt application object.
+#include "QtAccessibility.h"
+#include "QtBackend.h"
+
+#include <QApplication>
+
+#include <clocale>
+
+namespace qtws {
+
+namespace {
+TestObserver* g_observer = nullptr;
+}
+
+TestObserver* Observer() { return g_observer; }
+void SetObserver(TestObserver* observer) { g_observer = observer; }
+
+}  // namespace qtws
+
+bool ws::Initialize(int, char** argv) {
+    // The program takes no command line: Qt sees only the program name.
+    static int argc = 1;
+    static char* args[] = {argv && argv[0] ? argv[0] : const_cast<char*>("yearwise"), nullptr};
+    if (QApplication::instance() == nullptr) {
+        auto* app = new QApplication(argc, args);
+        app->setQuitOnLastWindowClosed(false);
+        // Qt adopts the desktop's locale; the program's texts are the same
+        // everywhere, so the C library stays in the "C" locale.
+        std::setlocale(LC_ALL, "C");
+        qtws::InstallQuietFigures();
+    }
+    return true;
+}
+
+std::string ws::ModulePath() { return QCoreApplication::applicationFilePath().toStdString(); }

@@ -1,0 +1,46 @@
+// Icon 128 from the images embedded in the program, and painting it.
+#include "QtBackend.h"
+#include "Resources.h"
+
+#include <map>
+
+using namespace qtws;
+
+HICON ws::LoadIconResource(int id) {
+    static std::map<int, IconObject*> loaded;  // shared for the program's life
+    if (const auto it = loaded.find(id); it != loaded.end()) return it->second;
+    const IconResource* res = FindIconResource(id);
+    if (res == nullptr || res->count == 0) return nullptr;
+    QIcon icon;
+    QList<QSize> have;
+    for (int i = 0; i < res->count; ++i) {
+        const QPixmap image(QStringLiteral(":/yearwise/icon/") + QString::fromLatin1(res->files[i]));
+        if (image.isNull() || have.contains(image.size())) continue;  // best image of each size first
+        have.append(image.size());
+        icon.addPixmap(image);
+    }
+    if (icon.isNull()) return nullptr;
+    auto* object = new IconObject{icon};
+    loaded[id] = object;
+    return object;
+}
+
+ws::Painter ws::BeginPaint(Window window) {
+    DialogWindow* d = AsDialog(window);
+    if (d == nullptr || d->painter != nullptr) return nullptr;
+    d->painter = new PaintObject(d);
+    return d->painter;
+}
+
+void ws::EndPaint(Window window, Painter) {
+    if (DialogWindow* d = AsDialog(window)) {
+        delete d->painter;
+        d->painter = nullptr;
+    }
+}
+
+void ws::DrawIcon(Painter painter, int x, int y, Icon icon) {
+    if (painter == nullptr || icon == nullptr) return;
+    const int size = GetSystemMetrics(SM_CXICON);
+    painter->painter.drawPixmap(x, y, icon->icon.pixmap(size, size));
+}

@@ -1,0 +1,84 @@
+// Input: Qt's key and mouse events as the messages the queue would carry.
+#include "QtBackend.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace qtws {
+
+namespace {
+Qt::KeyboardModifiers g_modifiers;
+
+WPARAM VirtualKey(const QKeyEvent* key) {
+    const int k = key->key();
+    switch (k) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    default: break;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return VK_F1 + static_cast<WPARAM>(k - Qt::Key_F1);
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z)) return static_cast<WPARAM>(k);
+    return static_cast<WPARAM>(k & 0xFF);
+}
+}  // namespace
+
+Qt::KeyboardModifiers HeldModifiers() { return g_modifiers; }
+
+bool Translate(QWidget* target, QEvent* event, MSG& msg) {
+    msg = MSG{};
+    msg.hwnd = H(target);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        g_modifiers = key->modifiers();
+        if (key->key() == Qt::Key_Backtab) g_modifiers |= Qt::ShiftModifier;
+        const bool alt = key->modifiers() & Qt::AltModifier;
+        const bool down = event->type() == QEvent::KeyPress;
+        msg.message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+        msg.wParam = VirtualKey(key);
+        return true;
+    }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        g_modifiers = mouse->modifiers();
+        const bool right = mouse->button() == Qt::RightButton;
+        if (event->type() == QEvent::MouseMove) msg.message = WM_MOUSEMOVE;
+        else if (event->type() == QEvent::MouseButtonPress) msg.message = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+        else msg.message = right ? WM_RBUTTONUP : WM_LBUTTONUP;
+        const QPoint local = mouse->position().toPoint();
+        const QPoint global = mouse->globalPosition().toPoint();
+        msg.lParam = MAKELPARAM(static_cast<WORD>(local.x()), static_cast<WORD>(local.y()));
+        msg.pt = POINT{global.x(), global.y()};
+        return true;
+    }
+    case QEvent::Leave:
+        msg.message = WM_MOUSELEAVE;
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace qtws
+
+bool ws::GetKeyState(WParam vk) {
+    const Qt::KeyboardModifiers held = qtws::HeldModifiers();
+    switch (vk) {
+    case VK_SHIFT: return held & Qt::ShiftModifier;
+    case VK_CONTROL: return held & Qt::ControlModifier;
+    case VK_MENU: return held & Qt::AltModifier;
+    default: return false;
+    }
+}

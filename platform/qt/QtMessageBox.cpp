@@ -1,0 +1,23 @@
+// The message box: Qt's, modal, with the focus given back afterwards.
+#include "QtBackend.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+using namespace qtws;
+
+int ws::ShowMessageBox(Window owner, const std::string& text, const std::string& title, std::uint32_t type) {
+    const QMessageBox::Icon icon =
+        (type & MB_ICONMASK) == MB_ICONEXCLAMATION ? QMessageBox::Warning : QMessageBox::NoIcon;
+    QMessageBox box(icon, Q(title), Q(text), QMessageBox::Ok, owner ? W(owner)->window() : nullptr);
+    box.setWindowModality(Qt::ApplicationModal);
+    // As on Windows, the control that had the focus gets it back when the box closes.
+    const QPointer<QWidget> hadFocus = QApplication::focusWidget();
+    if (TestObserver* o = Observer()) o->ModalShown(&box);
+    box.exec();
+    if (hadFocus) {
+        hadFocus->window()->activateWindow();
+        hadFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return IDOK;
+}
