@@ -1,4 +1,5 @@
 #include "FixedText.h"
+#include "FixedTextSteps.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,9 +23,9 @@
 //   step 3  "12.34568"
 // Rounding the exact value once would give "12.34567".
 
-namespace {
+using namespace fixed_detail;
 
-constexpr int kSignificant = 17;
+namespace {
 
 // ---------------------------------------------------------------- 128 bits
 // A portable unsigned 128-bit value; 32-bit targets have no native one.
@@ -65,57 +66,10 @@ struct Pow10Table {
 };
 constexpr Pow10Table kPow10Wide;
 
-constexpr std::uint64_t pow10(int n) {  // 0 <= n <= 19
-    std::uint64_t p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
-}
-constexpr std::uint64_t kPow10[20] = {
-    pow10(0),  pow10(1),  pow10(2),  pow10(3),  pow10(4),  pow10(5),  pow10(6),
-    pow10(7),  pow10(8),  pow10(9),  pow10(10), pow10(11), pow10(12), pow10(13),
-    pow10(14), pow10(15), pow10(16), pow10(17), pow10(18), pow10(19)};
-
 // floor(n * log10(2)) for |n| < 2^20: 1292913986 / 2^32 is log10(2) to ten
 // digits, and C++20 shifts a negative value arithmetically (a floor).
 constexpr int floorLog10Pow2(int n) {
     return static_cast<int>((static_cast<std::int64_t>(n) * 1292913986) >> 32);
-}
-
-// ------------------------------------------------------------ digit buffer
-// The result of FixedDigits without allocation.
-struct Digits {
-    char d[kMaxFixedDigits + 1];
-    int len = 0;
-    int pointPos = 0;
-    bool negative = false;
-};
-
-// Writes v as exactly n decimal digits (zero-filled) at out.
-void writeDigits(char* out, std::uint64_t v, int n) {
-    for (int i = n - 1; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    }
-}
-
-// Rounds 18 truncated digits (an integer in [10^17, 10^18)) to 17, half-up.
-void roundTo17(std::uint64_t d18, std::uint64_t& sig, int& e) {
-    sig = d18 / 10 + (d18 % 10 >= 5 ? 1 : 0);
-    if (sig == kPow10[kSignificant]) {
-        sig = kPow10[kSignificant - 1];
-        ++e;
-    }
-}
-
-bool zeroCase(double value, int decimals, Digits& out) {
-    if (value != 0.0) return false;
-    // Zero has the significant digit "0" and exponent 0: k = decimals zeros.
-    const int k = std::min(decimals, kMaxFixedDigits);
-    std::fill(out.d, out.d + k, '0');
-    out.len = k;
-    out.pointPos = 0;
-    out.negative = false;
-    return true;
 }
 
 // ------------------------------------------------------------- fast path
@@ -169,35 +123,6 @@ bool keptUnits(std::uint64_t sig, int e, int decimals, std::uint64_t& units) {
     return true;
 }
 
-// Step 2 as digits, for any k: the integer route where every kept digit is
-// significant, zeros past the 17th digit otherwise.
-void cut(std::uint64_t sig, int e, int decimals, Digits& out) {
-    const int k = std::min(e + decimals, kMaxFixedDigits);
-    out.pointPos = e;
-    if (k > kSignificant) {
-        // All 17 digits kept; the places past them are 0 and round nothing.
-        writeDigits(out.d, sig, kSignificant);
-        std::fill(out.d + kSignificant, out.d + k, '0');
-        out.len = k;
-        return;
-    }
-    if (k < 0) {  // every wanted decimal is zero
-        out.len = 0;
-        return;
-    }
-    std::uint64_t units;
-    keptUnits(sig, e, decimals, units);
-    if (units == kPow10[k]) {  // carry out of the first digit (k = 0: "" + 1)
-        out.d[0] = '1';
-        std::fill(out.d + 1, out.d + k + 1, '0');
-        out.len = k + 1;
-        out.pointPos = e + 1;
-        return;
-    }
-    writeDigits(out.d, units, k);
-    out.len = k;
-}
-
 bool fastDigits(double value, int decimals, Digits& out) {
     std::uint64_t sig;
     int e;
@@ -248,103 +173,6 @@ std::string layoutUnits(bool negative, std::uint64_t units, int decimals) {
     return std::string(p, end);
 }
 
-// ------------------------------------------------------------- exact path
-constexpr std::uint32_t pow5(int n) {  // 0 <= n <= 13
-    std::uint32_t p = 1;
-    while (n-- > 0) p *= 5;
-    return p;
-}
-
-// A small unsigned big integer, 32-bit limbs, least significant first.
-class BigUInt {
-public:
-    explicit BigUInt(std::uint64_t v) {
-        while (v) {
-            limbs_.push_back(static_cast<std::uint32_t>(v));
-            v >>= 32;
-        }
-    }
-    void mulSmall(std::uint32_t f) {
-        std::uint64_t carry = 0;
-        for (auto& l : limbs_) {
-            const std::uint64_t p = std::uint64_t{l} * f + carry;
-            l = static_cast<std::uint32_t>(p);
-            carry = p >> 32;
-        }
-        if (carry) limbs_.push_back(static_cast<std::uint32_t>(carry));
-    }
-    void shiftLeft(int n) {
-        const int words = n / 32, bitsLeft = n % 32;
-        if (bitsLeft) {
-            std::uint32_t carry = 0;
-            for (auto& l : limbs_) {
-                const std::uint32_t next = l >> (32 - bitsLeft);
-                l = (l << bitsLeft) | carry;
-                carry = next;
-            }
-            if (carry) limbs_.push_back(carry);
-        }
-        limbs_.insert(limbs_.begin(), static_cast<std::size_t>(words), 0u);
-    }
-    // The decimal digits, most significant first ("" for zero).
-    std::string toDecimal() const {
-        std::vector<std::uint32_t> n = limbs_;
-        std::vector<std::uint32_t> chunks;  // base 10^9, least significant first
-        while (!n.empty()) {
-            std::uint64_t rem = 0;
-            for (std::size_t i = n.size(); i-- > 0;) {
-                const std::uint64_t cur = (rem << 32) | n[i];
-                n[i] = static_cast<std::uint32_t>(cur / 1000000000u);
-                rem = cur % 1000000000u;
-            }
-            chunks.push_back(static_cast<std::uint32_t>(rem));
-            while (!n.empty() && n.back() == 0) n.pop_back();
-        }
-        std::string s;
-        for (std::size_t i = chunks.size(); i-- > 0;) {
-            char buf[9];
-            writeDigits(buf, chunks[i], 9);
-            s.append(buf, 9);
-        }
-        const std::size_t firstNonZero = s.find_first_not_of('0');
-        return firstNonZero == std::string::npos ? std::string() : s.substr(firstNonZero);
-    }
-
-private:
-    std::vector<std::uint32_t> limbs_;
-};
-
-void exactDigits(double value, int decimals, Digits& out) {
-    if (zeroCase(value, decimals, out)) return;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
-    int q = -1074;  // subnormal: value = m * 2^-1074
-    if (biased != 0) {
-        m |= std::uint64_t{1} << 52;
-        q = biased - 1075;
-    }
-    // value = N * 10^p with N an integer: m * 2^q, or m * 5^-q * 10^q.
-    BigUInt n(m);
-    int p = 0;
-    if (q >= 0) {
-        n.shiftLeft(q);
-    } else {
-        // 5^13 is the largest power of five in 32 bits.
-        for (int left = -q; left > 0; left -= 13) n.mulSmall(pow5(std::min(left, 13)));
-        p = q;
-    }
-    const std::string all = n.toDecimal();
-    int e = static_cast<int>(all.size()) + p;
-    std::uint64_t d18 = 0;
-    for (int i = 0; i < 18; ++i)
-        d18 = d18 * 10 + (i < static_cast<int>(all.size()) ? static_cast<std::uint64_t>(all[i] - '0') : 0);
-    std::uint64_t sig;
-    roundTo17(d18, sig, e);
-    out.negative = value < 0;
-    cut(sig, e, decimals, out);
-}
-
 void digitsOf(double value, int decimals, Digits& out) {
     if (decimals < 0) decimals = 0;
     if (zeroCase(value, decimals, out)) return;
@@ -358,6 +186,64 @@ FixedDigitsResult toResult(const Digits& d) {
 }  // namespace
 
 namespace fixed_detail {
+
+// Writes v as exactly n decimal digits (zero-filled) at out.
+void writeDigits(char* out, std::uint64_t v, int n) {
+    for (int i = n - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+}
+
+// Rounds 18 truncated digits (an integer in [10^17, 10^18)) to 17, half-up.
+void roundTo17(std::uint64_t d18, std::uint64_t& sig, int& e) {
+    sig = d18 / 10 + (d18 % 10 >= 5 ? 1 : 0);
+    if (sig == kPow10[kSignificant]) {
+        sig = kPow10[kSignificant - 1];
+        ++e;
+    }
+}
+
+bool zeroCase(double value, int decimals, Digits& out) {
+    if (value != 0.0) return false;
+    // Zero has the significant digit "0" and exponent 0: k = decimals zeros.
+    const int k = std::min(decimals, kMaxFixedDigits);
+    std::fill(out.d, out.d + k, '0');
+    out.len = k;
+    out.pointPos = 0;
+    out.negative = false;
+    return true;
+}
+
+// Step 2 as digits, for any k: the integer route where every kept digit is
+// significant, zeros past the 17th digit otherwise.
+void cut(std::uint64_t sig, int e, int decimals, Digits& out) {
+    const int k = std::min(e + decimals, kMaxFixedDigits);
+    out.pointPos = e;
+    if (k > kSignificant) {
+        // All 17 digits kept; the places past them are 0 and round nothing.
+        writeDigits(out.d, sig, kSignificant);
+        std::fill(out.d + kSignificant, out.d + k, '0');
+        out.len = k;
+        return;
+    }
+    if (k < 0) {  // every wanted decimal is zero
+        out.len = 0;
+        return;
+    }
+    std::uint64_t units;
+    keptUnits(sig, e, decimals, units);
+    if (units == kPow10[k]) {  // carry out of the first digit (k = 0: "" + 1)
+        out.d[0] = '1';
+        std::fill(out.d + 1, out.d + k + 1, '0');
+        out.len = k + 1;
+        out.pointPos = e + 1;
+        return;
+    }
+    writeDigits(out.d, units, k);
+    out.len = k;
+}
+
 bool FixedDigitsFast(double value, int decimals, FixedDigitsResult& out) {
     Digits d;
     if (decimals < 0) decimals = 0;

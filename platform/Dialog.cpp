@@ -13,6 +13,9 @@ CDialog* g_running = nullptr;
 
 CDialog::CDialog(int templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
 
+CDialog::CDialog(const DialogTemplate& tmpl, CWnd* parent)
+    : m_templateId(tmpl.id), m_template(&tmpl), m_parent(parent) {}
+
 CDialog::~CDialog() = default;
 
 CDialog* CDialog::FocusDialog() {
@@ -33,7 +36,7 @@ const MessageMap* CDialog::GetMessageMap() const {
 }
 
 INT_PTR CDialog::DoModal() {
-    const DialogTemplate* tmpl = FindDialogResource(m_templateId);
+    const DialogTemplate* tmpl = m_template ? m_template : FindDialogResource(m_templateId);
     if (tmpl == nullptr) return -1;
     // Without a named parent the main window owns the dialog.
     CWnd* owner = m_parent;

@@ -10,6 +10,9 @@
 class CDialog : public CWnd, private DialogHost {
 public:
     explicit CDialog(int templateId, CWnd* parent = nullptr);
+    // A dialog from a template in memory rather than the program's
+    // resources; the template must outlive the dialog.
+    explicit CDialog(const DialogTemplate& tmpl, CWnd* parent = nullptr);
     ~CDialog() override;
 
     // Runs the dialog until EndDialog; the end code, or -1 when the window
@@ -45,6 +48,7 @@ private:
     bool PreTranslateMessage(MSG* msg) override { return PreTranslate(msg) != FALSE; }
 
     int m_templateId;
+    const DialogTemplate* m_template = nullptr;  // else the resource m_templateId
     CWnd* m_parent;
     CDialog* m_outer = nullptr;  // the dialog that was running when this one started
 };

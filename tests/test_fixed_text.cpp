@@ -178,7 +178,6 @@ TEST(FixedDigits, ContractFields) {
 // and the fast path against the exact one wherever it claims the value.
 TEST(FixedDigits, RandomDoublesMatchTheOracle) {
     std::mt19937_64 rng(20261215);
-    int checked = 0;
     for (int i = 0; i < 60000; ++i) {
         double v;
         do {
@@ -187,9 +186,7 @@ TEST(FixedDigits, RandomDoublesMatchTheOracle) {
         const int decimals = static_cast<int>(rng() % 39);
         ASSERT_EQ(FormatFixed(v, decimals), oracleFixed(v, decimals))
             << std::hexfloat << v << " decimals " << decimals;
-        ++checked;
     }
-    EXPECT_EQ(checked, 60000);
 }
 
 TEST(FixedDigits, TotalsShapedValuesMatchTheOracleOnBothPaths) {

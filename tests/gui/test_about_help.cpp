@@ -4,6 +4,7 @@
 #include "ResourceIds.h"
 #include "VersionInfo.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,21 +30,36 @@ TEST_F(AboutAndHelp, AboutBoxShowsItsTextsAndClosesEveryWay) {
                 const std::vector<HWND> c = td::Controls(a);
                 EXPECT_EQ(c.size(), 10u);
                 std::vector<std::string> texts;
-                for (HWND h : c) texts.push_back(td::Describe(h).text);
-                EXPECT_TRUE(td::Describe(c[0]).hasImage);
-                EXPECT_EQ(texts[1], "Yearwise Version 1.01.080202");
-                EXPECT_EQ(texts[3], kMakerCopyright);
-                EXPECT_EQ(texts[4], kMakerEmail);
-                EXPECT_EQ(texts[5], kMakerHomePage);
-                EXPECT_EQ(texts[6].substr(0, 58), "Instructions: Enter the date and time in the edit boxes.  ");
-                EXPECT_EQ(texts[7].substr(0, 14), "Disclaimer:  A");
-                EXPECT_EQ(texts[8], "Close");
-                EXPECT_EQ(td::Focus(), c[8]);
+                HWND icon = nullptr, separator = nullptr;
+                for (HWND h : c) {
+                    const td::ControlInfo info = td::Describe(h);
+                    texts.push_back(info.text);
+                    if (info.hasImage) icon = h;
+                    if (info.cls == "STATIC" && info.text.empty() && !info.hasImage) separator = h;
+                }
+                auto shows = [&](const std::string& text) {
+                    return std::find(texts.begin(), texts.end(), text) != texts.end();
+                };
+                auto startsWith = [&](const std::string& start) {
+                    return std::any_of(texts.begin(), texts.end(),
+                                       [&](const std::string& t) { return t.rfind(start, 0) == 0; });
+                };
+                EXPECT_NE(icon, nullptr);
+                EXPECT_TRUE(shows("Yearwise Version 1.01.080202"));
+                EXPECT_TRUE(shows(kMakerCopyright));
+                EXPECT_TRUE(shows(kMakerEmail));
+                EXPECT_TRUE(shows(kMakerHomePage));
+                EXPECT_TRUE(startsWith("Instructions: Enter the date and time in the edit boxes.  Then, press Calculate."));
+                EXPECT_TRUE(startsWith("Disclaimer:  All results are approximate calculations."));
+                const HWND closeButton = Item(a, IDOK);
+                EXPECT_EQ(td::Describe(closeButton).text, "Close");
+                EXPECT_EQ(td::Focus(), closeButton);
                 // Close at the top right, the separator across the whole width.
                 const RECT client = td::ClientSize(a);
-                EXPECT_GT(td::Describe(c[8]).rect.left, client.Width() * 3 / 4);
-                EXPECT_EQ(td::Describe(c[9]).rect.left, 0);
-                EXPECT_EQ(td::Describe(c[9]).rect.right, client.Width());
+                EXPECT_GT(td::Describe(closeButton).rect.left, client.Width() * 3 / 4);
+                ASSERT_NE(separator, nullptr);
+                EXPECT_EQ(td::Describe(separator).rect.left, 0);
+                EXPECT_EQ(td::Describe(separator).rect.right, client.Width());
                 close(a);
             });
             main.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);

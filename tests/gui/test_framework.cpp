@@ -1,8 +1,7 @@
 #include "Dialog.h"
 #include "GuiTest.h"
 #include "MessageBox.h"
-#include "MainDlg.h"
-#include "ResourceIds.h"
+#include "TestDialog.h"
 #include "ToolTipCtrl.h"
 #include "UserException.h"
 
@@ -23,16 +22,16 @@ TEST_F(Framework, ReadingReportsTheFirstBadFieldFocusesAndSelectsIt) {
         std::int32_t month_after, year_after;
     };
     const Case cases[] = {
-        {"13", "abc", "Please enter an integer between 1 and 12.", IDC_MONTH, 13, 1980},
-        {"7", "abc", "Please enter an integer.", IDC_YEAR, 7, 1980},
-        {"+7", "50", "Please enter an integer between 100 and 9999.", IDC_YEAR, 7, 50},
+        {"13", "abc", "Please enter an integer between 1 and 12.", IDC_T_NUMBER, 13, 1980},
+        {"7", "abc", "Please enter an integer.", IDC_T_YEAR, 7, 1980},
+        {"+7", "50", "Please enter an integer between 100 and 9999.", IDC_T_YEAR, 7, 50},
     };
     for (const Case& c : cases) {
-        CMainDlg dlg;
+        CTestDlg dlg;
         bool read = true;
         RunAsMain(dlg, [&](HWND w) {
-            ws::SetText(Item(w, IDC_MONTH), c.month);
-            ws::SetText(Item(w, IDC_YEAR), c.year);
+            ws::SetText(Item(w, IDC_T_NUMBER), c.month);
+            ws::SetText(Item(w, IDC_T_YEAR), c.year);
             ws::SetFocus(Item(w, IDCANCEL));
             td::WhenModal([&](HWND box) {
                 const td::MessageBoxInfo info = td::ReadMessageBox(box);
@@ -43,46 +42,46 @@ TEST_F(Framework, ReadingReportsTheFirstBadFieldFocusesAndSelectsIt) {
             read = dlg.UpdateForm(true);
             td::ProcessEvents();
             EXPECT_EQ(td::Focus(), Item(w, c.focus));
-            EXPECT_EQ(td::SelectedText(Item(w, c.focus)), c.focus == IDC_MONTH ? c.month : c.year);
+            EXPECT_EQ(td::SelectedText(Item(w, c.focus)), c.focus == IDC_T_NUMBER ? c.month : c.year);
             td::PressKey(w, VK_ESCAPE);
         });
         EXPECT_FALSE(read) << c.message;
-        EXPECT_EQ(dlg.m_month, c.month_after);
+        EXPECT_EQ(dlg.m_number, c.month_after);
         EXPECT_EQ(dlg.m_year, c.year_after);
     }
 }
 
 TEST_F(Framework, WritingLeavesUnchangedTextsAloneAndClampsTheCheckBox) {
-    CMainDlg dlg;
+    CTestDlg dlg;
     RunAsMain(dlg, [&](HWND w) {
         td::ResetTextWrites();
-        dlg.m_age = "3 Years";
-        dlg.m_am = 5;
+        dlg.m_text = "3 Years";
+        dlg.m_check = 5;
         EXPECT_TRUE(dlg.UpdateForm(false));
-        EXPECT_EQ(td::TextWrites(Item(w, IDC_AGE)), 1);
-        EXPECT_EQ(td::TextWrites(Item(w, IDC_YEAR)), 0);
-        EXPECT_EQ(td::TextWrites(Item(w, IDC_TOTAL_YEARS)), 0);
-        EXPECT_EQ(dlg.m_am, 0);
-        EXPECT_FALSE(td::Describe(Item(w, IDC_AM)).checked);
+        EXPECT_EQ(td::TextWrites(Item(w, IDC_T_TEXT)), 1);
+        EXPECT_EQ(td::TextWrites(Item(w, IDC_T_YEAR)), 0);
+        EXPECT_EQ(td::TextWrites(Item(w, IDC_T_NUMBER)), 0);
+        EXPECT_EQ(dlg.m_check, 0);
+        EXPECT_FALSE(td::Describe(Item(w, IDC_T_CHECK)).checked);
         // Same text again: no write at all; case counts.
         EXPECT_TRUE(dlg.UpdateForm(false));
-        EXPECT_EQ(td::TextWrites(Item(w, IDC_AGE)), 1);
-        dlg.m_age = "3 years";
+        EXPECT_EQ(td::TextWrites(Item(w, IDC_T_TEXT)), 1);
+        dlg.m_text = "3 years";
         EXPECT_TRUE(dlg.UpdateForm(false));
-        EXPECT_EQ(td::TextWrites(Item(w, IDC_AGE)), 2);
+        EXPECT_EQ(td::TextWrites(Item(w, IDC_T_TEXT)), 2);
         // A long text is always written.
-        dlg.m_age = std::string(256, 'x');
+        dlg.m_text = std::string(256, 'x');
         dlg.UpdateForm(false);
         dlg.UpdateForm(false);
-        EXPECT_EQ(td::TextWrites(Item(w, IDC_AGE)), 4);
-        // What the user typed stays while it reads as the member's number.
-        ws::SetText(Item(w, IDC_DAY), "007");
+        EXPECT_EQ(td::TextWrites(Item(w, IDC_T_TEXT)), 4);
+        // A field is rewritten in the member's plain digits after a read.
+        ws::SetText(Item(w, IDC_T_NUMBER), "007");
         EXPECT_TRUE(dlg.UpdateForm(true));
-        EXPECT_EQ(dlg.m_day, 7);
+        EXPECT_EQ(dlg.m_number, 7);
         td::ResetTextWrites();
         dlg.UpdateForm(false);
-        EXPECT_EQ(ws::GetText(Item(w, IDC_DAY)), "7");
-        EXPECT_EQ(td::TextWrites(Item(w, IDC_DAY)), 1);
+        EXPECT_EQ(ws::GetText(Item(w, IDC_T_NUMBER)), "7");
+        EXPECT_EQ(td::TextWrites(Item(w, IDC_T_NUMBER)), 1);
         td::PressKey(w, VK_ESCAPE);
     });
 }
@@ -90,7 +89,7 @@ TEST_F(Framework, WritingLeavesUnchangedTextsAloneAndClampsTheCheckBox) {
 // A dialog whose exchange fails in a given way, for the exchange runner.
 class ThrowingDlg : public CDialog {
 public:
-    explicit ThrowingDlg(int how) : CDialog(IDD_ABOUTBOX), m_how(how) {}
+    explicit ThrowingDlg(int how) : CDialog(kTestTemplate), m_how(how) {}
     bool armed = false;
 
 protected:
@@ -136,7 +135,7 @@ TEST_F(Framework, MessageBoxesFollowTheProgramConventionAndTimersTickUnderneath)
     // A dialog that counts its timer ticks.
     class TickingDlg : public CDialog {
     public:
-        TickingDlg() : CDialog(IDD_ABOUTBOX) {}
+        TickingDlg() : CDialog(kTestTemplate) {}
         int ticks = 0;
         const MessageMap* GetMessageMap() const override {
             static const MessageMapEntry entries[] = {MapTimer<&TickingDlg::OnTick>()};
@@ -183,7 +182,7 @@ TEST_F(Framework, MessageBoxesFollowTheProgramConventionAndTimersTickUnderneath)
 TEST_F(Framework, SteppedTimerTicksPassThePreTranslationAndReachTheMap) {
     class Probe : public CDialog {
     public:
-        Probe() : CDialog(IDD_ABOUTBOX) {}
+        Probe() : CDialog(kTestTemplate) {}
         std::vector<UINT> seen;
         std::vector<UINT_PTR> ticks;
         const MessageMap* GetMessageMap() const override {
@@ -205,7 +204,7 @@ TEST_F(Framework, SteppedTimerTicksPassThePreTranslationAndReachTheMap) {
         dlg.SetTimer(1, 500);
         EXPECT_TRUE(td::TimerRunning(w, 1));
         td::FireTimer(w, 1);
-        td::PressKey(td::Controls(w)[8], VK_ESCAPE);
+        td::PressKey(Item(w, IDOK), VK_ESCAPE);
     });
     EXPECT_EQ(dlg.ticks, std::vector<UINT_PTR>{1});
     ASSERT_GE(dlg.seen.size(), 2u);
@@ -216,7 +215,7 @@ TEST_F(Framework, SteppedTimerTicksPassThePreTranslationAndReachTheMap) {
 TEST_F(Framework, ToolTipShowsAToolsTextWhenThePointerRestsOnIt) {
     class TipDlg : public CDialog {
     public:
-        TipDlg() : CDialog(IDD_MAIN) {}
+        TipDlg() : CDialog(kTestTemplate) {}
         CToolTipCtrl tip;
 
     protected:
@@ -224,10 +223,10 @@ TEST_F(Framework, ToolTipShowsAToolsTextWhenThePointerRestsOnIt) {
             CDialog::SetUpDialog();
             tip.Create(this);
             tip.Activate(TRUE);
-            std::string text = "Enter the birth year here (100..9999";
-            tip.AddTool(GetDlgItem(IDC_YEAR), text);
+            std::string text = "A year (100..9999";
+            tip.AddTool(GetDlgItem(IDC_T_YEAR), text);
             text = "changed after adding";
-            tip.AddTool(GetDlgItem(IDCANCEL), "Press to close Yearwise");
+            tip.AddTool(GetDlgItem(IDCANCEL), "Press to close");
             return TRUE;
         }
         BOOL PreTranslate(MSG* msg) override {
@@ -237,21 +236,22 @@ TEST_F(Framework, ToolTipShowsAToolsTextWhenThePointerRestsOnIt) {
     };
     TipDlg dlg;
     RunAsMain(dlg, [&](HWND w) {
-        td::PointerRestsOn(Item(w, IDC_YEAR));
-        EXPECT_EQ(td::ShownToolTip(), "Enter the birth year here (100..9999");
+        td::PointerRestsOn(Item(w, IDC_T_YEAR));
+        EXPECT_EQ(td::ShownToolTip(), "A year (100..9999");
         td::PointerRestsOn(Item(w, IDCANCEL));
-        EXPECT_EQ(td::ShownToolTip(), "Press to close Yearwise");
-        td::PointerRestsOn(td::Controls(w)[0]);  // the "Month:" label has no tool
+        EXPECT_EQ(td::ShownToolTip(), "Press to close");
+        td::PointerRestsOn(Item(w, IDC_T_NUMBER));  // added to no tool
+        EXPECT_EQ(td::ShownToolTip(), "");
         EXPECT_EQ(td::ShownToolTip(), "");
         td::PressKey(w, VK_ESCAPE);
     });
 }
 
 TEST_F(Framework, AccessibleNamesAreSettable) {
-    CMainDlg dlg;
+    CTestDlg dlg;
     RunAsMain(dlg, [&](HWND w) {
-        dlg.GetDlgItem(IDC_MONTH)->SetAccessibleName("Month:");
-        EXPECT_EQ(td::Describe(Item(w, IDC_MONTH)).accessibleName, "Month:");
+        dlg.GetDlgItem(IDC_T_NUMBER)->SetAccessibleName("Number");
+        EXPECT_EQ(td::Describe(Item(w, IDC_T_NUMBER)).accessibleName, "Number");
         td::PressKey(w, VK_ESCAPE);
     });
 }

@@ -1,9 +1,11 @@
 #include "GuiTest.h"
 #include "MainDlg.h"
+#include "FormFields.h"
 #include "MinimizedIcon.h"
 #include "ResourceIds.h"
 #include "Resources.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,38 @@ TEST_F(MainWindow, SystemMenuEndsWithTheAboutEntryThatOpensTheAboutBox) {
         td::ChooseMenuItem(items[1]);
     });
     EXPECT_EQ(aboutOpened, 2);
+}
+
+// The form's table against the template it describes: every field is an
+// edit with its up-down right after it and its label right before, the
+// positions (command-line order) follow the fields on screen, and the
+// reading order puts the year before the day.
+TEST(FormTable, MatchesTheMainTemplate) {
+    const DialogTemplate* t = FindDialogResource(IDD_MAIN);
+    ASSERT_NE(t, nullptr);
+    auto indexOf = [&](int id) {
+        for (int i = 0; i < t->controlCount; ++i)
+            if (t->controls[i].id == id) return i;
+        return -1;
+    };
+    std::vector<std::pair<int, int>> onScreen;  // template index, position
+    for (const FormField& f : kFormFields) {
+        SCOPED_TRACE(f.name);
+        const int at = indexOf(f.editId);
+        ASSERT_GT(at, 0);
+        EXPECT_STREQ(t->controls[at - 1].cls, "STATIC");
+        EXPECT_STREQ(t->controls[at].cls, "EDIT");
+        EXPECT_NE(t->controls[at].style & ES_NUMBER, 0u);
+        EXPECT_EQ(t->controls[at + 1].id, f.upDownId);
+        EXPECT_STREQ(t->controls[at + 1].cls, "msctls_updown32");
+        EXPECT_LE(f.accepted.low, f.upDown.low);
+        EXPECT_EQ(f.accepted.high, f.upDown.high);
+        onScreen.emplace_back(at, f.position);
+    }
+    std::sort(onScreen.begin(), onScreen.end());
+    for (std::size_t i = 0; i < onScreen.size(); ++i) EXPECT_EQ(onScreen[i].second, static_cast<int>(i));
+    EXPECT_STREQ(kFormFields[1].name, "Year");
+    EXPECT_STREQ(kFormFields[2].name, "Day");
 }
 
 TEST(MinimizedIcon, CentresWithTruncatingDivision) {
