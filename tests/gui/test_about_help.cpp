@@ -2,7 +2,6 @@
 #include "GuiTest.h"
 #include "MainDlg.h"
 #include "ResourceIds.h"
-#include "VersionInfo.h"
 
 #include <algorithm>
 #include <string>
@@ -112,15 +111,6 @@ TEST_F(AboutAndHelp, AHelpViewerThatCannotStartIsReported) {
         td::PressKey(Item(w, IDC_MONTH), VK_F1);
         td::PressKey(w, VK_ESCAPE);
     });
-}
-
-TEST(VersionRecord, FixedPartAndStringsAgree) {
-    const VersionRecord& v = ProgramVersion();
-    EXPECT_EQ(v.fileVersion[0], 1);
-    EXPECT_EQ(v.fileVersion[3], 1);
-    EXPECT_EQ(v.flags, 0x28u);
-    EXPECT_EQ(std::string(v.strings[3].key), "FileVersion");
-    EXPECT_EQ(std::string(v.strings[3].value), "1.01.080202");
 }
 
 }  // namespace

@@ -1,0 +1,396 @@
+#!/usr/bin/env python3
+"""Reads the resources of a 32-bit Windows program from outside and checks
+them: icon group 128 and its three images, strings 101 and 57344, the version
+record, and dialog templates 100 and 102, all in language 0x0409.
+
+    pe_resources.py PROGRAM.exe ICON.ico YW_RCGEN
+
+ICON.ico is the file scripts/make-ico built (the group's images must be its
+images); YW_RCGEN is the generator, whose --dialog N prints the builder's
+bytes for template N (the file's templates must be those bytes).
+
+A PE reader of our own, Python's standard library only. Prints what it found,
+then runs the checks. Exit status: 0 when every check passes, 1 when one
+fails, 2 when a file cannot be read.
+"""
+
+import struct
+import subprocess
+import sys
+import unittest
+
+RT_ICON, RT_DIALOG, RT_STRING, RT_GROUP_ICON, RT_VERSION = 3, 5, 6, 14, 16
+ENGLISH_US = 0x0409
+TYPE_NAMES = {RT_ICON: "icon image", RT_DIALOG: "dialog", RT_STRING: "string block",
+              RT_GROUP_ICON: "icon group", RT_VERSION: "version record", 24: "manifest"}
+
+# What the program's resources must hold.
+ICON_GROUP = 128
+# (width, height, colour count as the directory gives it, bits per pixel),
+# in the order scripts/make-ico writes them; 0 colours means 256.
+ICON_IMAGES = [(32, 32, 16, 4), (16, 16, 16, 4), (32, 32, 0, 8)]
+STRINGS = {101: "&About Yearwise...", 57344: "Yearwise"}
+DIALOGS = {100: ("Yearwise *Freeware Version*", 10), 102: ("Yearwise *Freeware by Brenmor*", 40)}
+VERSION_FIXED = {
+    "signature": 0xFEEF04BD, "struc_version": 0x00010000,
+    "file_version": (1, 0, 0, 1), "product_version": (1, 0, 0, 1),
+    "flags_mask": 0x3F, "flags": 0x28, "os": 0x4, "file_type": 0x1, "file_subtype": 0,
+    "file_date": (0, 0),
+}
+VERSION_BLOCK = "040904b0"
+VERSION_STRINGS = [
+    ("Comments", "Run Yearwise, right-click its titlebar, and select 'About Yearwise...'"),
+    ("CompanyName", " "),
+    ("FileDescription", "Yearwise"),
+    ("FileVersion", "1.01.080202"),
+    ("InternalName", "Yearwise"),
+    ("LegalCopyright", None),  # the maker's notice: one line, as the About box shows it
+    ("LegalTrademarks", " "),
+    ("OriginalFilename", "Yearwise.EXE"),
+    ("PrivateBuild", "1.01.080202"),
+    ("ProductName", "Yearwise"),
+    ("ProductVersion", "1.01.080202"),
+    ("SpecialBuild", "1.01.080202"),
+]
+TRANSLATION = [(0x0409, 1200)]
+
+
+class PEError(Exception):
+    pass
+
+
+def _unpack(fmt, data, offset, what):
+    try:
+        return struct.unpack_from(fmt, data, offset)
+    except struct.error:
+        raise PEError("file ends inside the %s (offset %d)" % (what, offset))
+
+
+def read_resources(data):
+    """{(type, name, language): bytes} of a PE file's resource directory.
+    Names given as strings come back as str, ordinals as int."""
+    if data[:2] != b"MZ":
+        raise PEError("not a PE file (no MZ header)")
+    (pe_offset,) = _unpack("<I", data, 0x3C, "DOS header")
+    if data[pe_offset:pe_offset + 4] != b"PE\0\0":
+        raise PEError("not a PE file (no PE signature at offset %d)" % pe_offset)
+    _, sections, _, _, _, optional_size, _ = _unpack("<HHIIIHH", data, pe_offset + 4, "COFF header")
+    optional = pe_offset + 24
+    (magic,) = _unpack("<H", data, optional, "optional header")
+    if magic == 0x10B:
+        directories = optional + 96
+    elif magic == 0x20B:
+        directories = optional + 112
+    else:
+        raise PEError("unknown optional header magic 0x%X" % magic)
+    (count,) = _unpack("<I", data, directories - 4, "optional header")
+    if count < 3:
+        return {}
+    resource_rva, resource_size = _unpack("<II", data, directories + 16, "data directories")
+    if resource_rva == 0:
+        return {}
+
+    table = []
+    first = optional + optional_size
+    for i in range(sections):
+        name, vsize, rva, raw_size, raw_offset = _unpack("<8sIIII", data, first + 40 * i, "section table")
+        table.append((rva, max(vsize, raw_size), raw_offset, raw_size))
+
+    def offset_of(address, size=1):
+        for rva, span, raw_offset, raw_size in table:
+            if rva <= address and address + size <= rva + span:
+                if address - rva + size > raw_size:
+                    raise PEError("resource data at RVA 0x%X lies outside the file" % address)
+                return raw_offset + address - rva
+        raise PEError("RVA 0x%X is in no section" % address)
+
+    base = offset_of(resource_rva)
+    seen = set()
+
+    def directory(at, depth):
+        if at in seen or depth > 2:
+            raise PEError("resource directory loops or is deeper than three levels")
+        seen.add(at)
+        named, numbered = _unpack("<HH", data, base + at + 12, "resource directory")
+        for i in range(named + numbered):
+            name, target = _unpack("<II", data, base + at + 16 + 8 * i, "resource directory entry")
+            if name & 0x80000000:
+                (length,) = _unpack("<H", data, base + (name & 0x7FFFFFFF), "resource name")
+                start = base + (name & 0x7FFFFFFF) + 2
+                key = data[start:start + 2 * length].decode("utf-16-le", "replace")
+            else:
+                key = name
+            if target & 0x80000000:
+                for path, value in directory(target & 0x7FFFFFFF, depth + 1):
+                    yield (key,) + path, value
+            else:
+                rva, size, _, _ = _unpack("<IIII", data, base + target, "resource data entry")
+                start = offset_of(rva, size)
+                yield (key,), data[start:start + size]
+
+    resources = {}
+    for path, value in directory(0, 0):
+        if len(path) != 3:
+            raise PEError("resource %r is not at the third level" % (path,))
+        resources[path] = value
+    return resources
+
+
+def read_string_block(data):
+    """The 16 strings of an RT_STRING block."""
+    out, at = [], 0
+    for _ in range(16):
+        (length,) = struct.unpack_from("<H", data, at)
+        out.append(data[at + 2:at + 2 + 2 * length].decode("utf-16-le"))
+        at += 2 + 2 * length
+    return out
+
+
+def _align4(n):
+    return (n + 3) & ~3
+
+
+def _utf16z(data, at):
+    end = at
+    while data[end:end + 2] != b"\0\0":
+        end += 2
+        if end >= len(data):
+            raise PEError("string without its NUL at offset %d" % at)
+    return data[at:end].decode("utf-16-le"), end + 2
+
+
+def read_version_node(data, at=0):
+    """(key, type, value, children) of a VS_VERSIONINFO-style node; text
+    values are str without their NUL, binary values bytes."""
+    length, value_length, kind = struct.unpack_from("<HHH", data, at)
+    key, p = _utf16z(data, at + 6)
+    p = _align4(p)
+    if kind == 1:
+        value = data[p:p + 2 * value_length].decode("utf-16-le")
+        if value.endswith("\0"):
+            value = value[:-1]
+        p += 2 * value_length
+    else:
+        value = data[p:p + value_length]
+        p += value_length
+    children = []
+    end = at + length
+    p = _align4(p)
+    while p < end:
+        child, after = read_version_node(data, p)
+        children.append(child)
+        p = _align4(after)
+    return (key, kind, value, children), end
+
+
+def read_dialog(data):
+    """Decodes a DLGTEMPLATEEX: a dict with the header's fields and the
+    controls as (class, text, id). Raises PEError unless the bytes are used
+    up exactly."""
+    def sz_or_ord(at):
+        if struct.unpack_from("<H", data, at)[0] == 0xFFFF:
+            return struct.unpack_from("<H", data, at + 2)[0], at + 4
+        return _utf16z(data, at)
+
+    version, signature, _, ex_style, style, count, x, y, cx, cy = struct.unpack_from("<HHIIIHhhhh", data, 0)
+    if (version, signature) != (1, 0xFFFF):
+        raise PEError("not an extended dialog template")
+    menu, p = sz_or_ord(26)
+    cls, p = sz_or_ord(p)
+    caption, p = _utf16z(data, p)
+    font = None
+    if style & 0x40:
+        size, weight, italic, charset = struct.unpack_from("<HHBB", data, p)
+        face, p = _utf16z(data, p + 6)
+        font = (face, size, weight, italic, charset)
+    controls = []
+    for _ in range(count):
+        p = _align4(p)
+        _, _, _, _, _, _, _, control_id = struct.unpack_from("<IIIhhhhI", data, p)
+        control_class, q = sz_or_ord(p + 24)
+        text, q = sz_or_ord(q)
+        (extra,) = struct.unpack_from("<H", data, q)
+        p = q + 2 + extra
+        controls.append((control_class, text, control_id))
+    if p != len(data):
+        raise PEError("dialog template has %d bytes after its last control" % (len(data) - p))
+    return {"caption": caption, "style": style, "ex_style": ex_style, "rect": (x, y, cx, cy),
+            "menu": menu, "class": cls, "font": font, "controls": controls}
+
+
+class Program:
+    """The files the checks read, set by main()."""
+    exe = ico = rcgen = None
+    resources = {}
+
+
+def builder_bytes(dialog_id):
+    result = subprocess.run([Program.rcgen, "--dialog", str(dialog_id)], capture_output=True, timeout=60)
+    if result.returncode != 0:
+        raise AssertionError("yw_rcgen --dialog %d failed: %s" % (dialog_id, result.stderr.decode()))
+    return result.stdout
+
+
+def resource(kind, name):
+    """The one language version of a resource; the checks want 0x0409."""
+    found = {k[2]: v for k, v in Program.resources.items() if k[:2] == (kind, name)}
+    if not found:
+        raise AssertionError("no %s %r in %s" % (TYPE_NAMES.get(kind, kind), name, Program.exe))
+    if list(found) != [ENGLISH_US]:
+        raise AssertionError("%s %r is in languages %s, not only 0x0409"
+                             % (TYPE_NAMES.get(kind, kind), name, ", ".join("0x%04X" % k for k in found)))
+    return found[ENGLISH_US]
+
+
+def version_record():
+    node, _ = read_version_node(resource(RT_VERSION, 1))
+    return node
+
+
+class ResourceChecks(unittest.TestCase):
+    def test_every_resource_is_us_english(self):
+        others = [k for k in Program.resources if k[2] != ENGLISH_US]
+        self.assertEqual(others, [])
+
+    def test_icon_group_128_holds_the_three_images_of_the_ico(self):
+        groups = sorted(k[1] for k in Program.resources if k[0] == RT_GROUP_ICON)
+        self.assertEqual(groups, [ICON_GROUP], "the program has exactly one icon group")
+        group = resource(RT_GROUP_ICON, ICON_GROUP)
+        reserved, kind, count = struct.unpack_from("<HHH", group, 0)
+        self.assertEqual((reserved, kind, count), (0, 1, len(ICON_IMAGES)))
+        with open(Program.ico, "rb") as f:
+            ico = f.read()
+        self.assertEqual(struct.unpack_from("<HHH", ico, 0), (0, 1, len(ICON_IMAGES)))
+        for i, (width, height, colours, bits) in enumerate(ICON_IMAGES):
+            w, h, c, _, planes, bpp, size, image_id = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
+            self.assertEqual((w, h, c, planes, bpp), (width, height, colours, 1, bits), "image %d" % (i + 1))
+            image = resource(RT_ICON, image_id)
+            self.assertEqual(len(image), size, "image %d: size in the group" % (i + 1))
+            # The image is a DIB whose height counts the colour bitmap and the mask.
+            header, dib_width, dib_height, _, dib_bits = struct.unpack_from("<IiiHH", image, 0)
+            self.assertEqual((header, dib_width, dib_height, dib_bits), (40, width, 2 * height, bits),
+                             "image %d: bitmap header" % (i + 1))
+            ico_size, ico_offset = struct.unpack_from("<II", ico, 6 + 16 * i + 8)
+            self.assertEqual(image, ico[ico_offset:ico_offset + ico_size], "image %d: bytes of the .ico" % (i + 1))
+
+    def test_strings_101_and_57344(self):
+        for string_id, text in STRINGS.items():
+            block = read_string_block(resource(RT_STRING, (string_id >> 4) + 1))
+            self.assertEqual(block[string_id & 15], text, "string %d" % string_id)
+
+    def test_version_record_fixed_part(self):
+        key, kind, value, _ = version_record()
+        self.assertEqual((key, kind, len(value)), ("VS_VERSION_INFO", 0, 52))
+        f = struct.unpack("<13I", value)
+        fields = {
+            "signature": f[0], "struc_version": f[1],
+            "file_version": (f[2] >> 16, f[2] & 0xFFFF, f[3] >> 16, f[3] & 0xFFFF),
+            "product_version": (f[4] >> 16, f[4] & 0xFFFF, f[5] >> 16, f[5] & 0xFFFF),
+            "flags_mask": f[6], "flags": f[7], "os": f[8], "file_type": f[9], "file_subtype": f[10],
+            "file_date": (f[11], f[12]),
+        }
+        self.assertEqual(fields, VERSION_FIXED)
+
+    def test_version_record_strings_and_translation(self):
+        _, _, _, children = version_record()
+        self.assertEqual([c[0] for c in children], ["StringFileInfo", "VarFileInfo"])
+        tables = children[0][3]
+        self.assertEqual([t[0] for t in tables], [VERSION_BLOCK])
+        strings = [(key, value) for key, kind, value, _ in tables[0][3]]
+        self.assertEqual([k for k, _ in strings], [k for k, _ in VERSION_STRINGS], "keys and their order")
+        for (key, value), (_, expected) in zip(strings, VERSION_STRINGS):
+            if expected is None:
+                self.assertTrue(value.strip() and "\n" not in value, "%s: %r" % (key, value))
+            else:
+                self.assertEqual(value, expected, key)
+        about = read_dialog(resource(RT_DIALOG, 100))
+        self.assertIn(dict(strings)["LegalCopyright"], [text for _, text, _ in about["controls"]],
+                      "the About box shows the same copyright notice")
+        variables = children[1][3]
+        self.assertEqual([v[0] for v in variables], ["Translation"])
+        raw = variables[0][2]
+        pairs = [struct.unpack_from("<HH", raw, i) for i in range(0, len(raw), 4)]
+        self.assertEqual(pairs, TRANSLATION)
+
+    def test_dialogs_are_the_builders_bytes(self):
+        for dialog_id, (caption, count) in DIALOGS.items():
+            data = resource(RT_DIALOG, dialog_id)
+            self.assertEqual(data, builder_bytes(dialog_id), "dialog %d" % dialog_id)
+            decoded = read_dialog(data)
+            self.assertEqual((decoded["caption"], len(decoded["controls"])), (caption, count))
+            self.assertEqual(decoded["font"], ("MS Sans Serif", 8, 0, 0, 1))
+
+
+class ReaderChecks(unittest.TestCase):
+    """The reader itself: a damaged file is refused with a reason."""
+
+    def test_refuses_what_is_not_a_pe_file(self):
+        with open(Program.exe, "rb") as f:
+            good = f.read()
+        (pe_offset,) = struct.unpack_from("<I", good, 0x3C)
+        cases = [
+            (b"", "no MZ header"),
+            (b"MZ" + b"\0" * 10, "inside the DOS header"),
+            (good[:pe_offset] + b"XX" + good[pe_offset + 2:], "no PE signature"),
+            (good[:pe_offset + 30], "inside the"),
+        ]
+        for data, reason in cases:
+            with self.assertRaises(PEError) as caught:
+                read_resources(data)
+            self.assertIn(reason, str(caught.exception))
+
+
+def describe():
+    """Prints the resources as found, for the record."""
+    print("%s: %d resources" % (Program.exe, len(Program.resources)))
+    for (kind, name, language), data in sorted(Program.resources.items(), key=lambda kv: str(kv[0])):
+        line = "  %-14s %-6s lang 0x%04X %6d bytes" % (TYPE_NAMES.get(kind, kind), name, language, len(data))
+        if kind == RT_GROUP_ICON:
+            entries = [struct.unpack_from("<BBBBHHIH", data, 6 + 14 * i)
+                       for i in range(struct.unpack_from("<H", data, 4)[0])]
+            line += ": " + ", ".join("%dx%d %d-bit" % (e[0] or 256, e[1] or 256, e[5]) for e in entries)
+        elif kind == RT_STRING:
+            block = read_string_block(data)
+            line += ": " + ", ".join("%d %r" % (16 * (name - 1) + i, s) for i, s in enumerate(block) if s)
+        elif kind == RT_DIALOG:
+            d = read_dialog(data)
+            line += ": %r, %d controls, style 0x%08X, exstyle 0x%08X" % (
+                d["caption"], len(d["controls"]), d["style"], d["ex_style"])
+        elif kind == RT_VERSION:
+            (_, _, fixed, children), _ = read_version_node(data)
+            f = struct.unpack("<13I", fixed)
+            line += ": file %d.%d.%d.%d, flags 0x%X" % (f[2] >> 16, f[2] & 0xFFFF, f[3] >> 16, f[3] & 0xFFFF, f[7])
+            print(line)
+            for table in children[0][3]:
+                for key, _, value, _ in table[3]:
+                    print("      %s %s = %r" % (table[0], key, value))
+            for var in children[1][3]:
+                raw = var[2]
+                print("      %s = %s" % (var[0], ", ".join(
+                    "0x%04X/%d" % struct.unpack_from("<HH", raw, i) for i in range(0, len(raw), 4))))
+            continue
+        print(line)
+
+
+def main(argv):
+    if len(argv) != 4:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    Program.exe, Program.ico, Program.rcgen = argv[1:]
+    try:
+        with open(Program.exe, "rb") as f:
+            Program.resources = read_resources(f.read())
+        describe()
+    except (OSError, PEError, struct.error, UnicodeDecodeError) as e:
+        print("pe_resources: %s: %s" % (Program.exe, e), file=sys.stderr)
+        return 2
+    sys.stdout.flush()
+    suite = unittest.TestSuite()
+    for case in (ResourceChecks, ReaderChecks):
+        suite.addTests(unittest.defaultTestLoader.loadTestsFromTestCase(case))
+    result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(suite)
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
