@@ -112,6 +112,8 @@ inline constexpr WPARAM VK_UP = 0x26;
 inline constexpr WPARAM VK_DOWN = 0x28;
 inline constexpr WPARAM VK_F1 = 0x70;
 inline constexpr WPARAM VK_F4 = 0x73;
+inline constexpr WPARAM VK_F10 = 0x79;
+inline constexpr WPARAM VK_APPS = 0x5D;  // the Menu key
 
 // Window styles.
 inline constexpr DWORD WS_POPUP = 0x80000000;

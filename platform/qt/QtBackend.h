@@ -18,6 +18,7 @@
 #include <vector>
 
 class QEventLoop;
+class QMenu;
 
 struct ws::IconObject {
     QIcon icon;
@@ -82,6 +83,9 @@ public:
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
     void ResetSystemMenu();
     void ShowSystemMenu(QPoint global);
+    // The window menu for a right-click, Shift+F10 or the Menu key over
+    // `over`: a field's own Copy and Select All first, then the window menu.
+    void ShowContextMenu(QPoint global, QWidget* over);
     void SendCommand(int id, QWidget* control);
     void DeliverTimer(UINT_PTR id);
     QWidget* NextTabStop(QWidget* from, bool forward) const;
@@ -98,6 +102,7 @@ protected:
 private:
     void BuildControls();
     QWidget* MakeControl(const ControlTemplate& c);
+    void AddSystemMenuItems(QMenu* menu);
     bool PropagatedFromChild(QEvent* event) const;
     static bool TransparentToMouse(const QWidget* control);
     void AfterPreTranslate(QWidget* target, QEvent* event, const MSG& msg, bool& consumed);

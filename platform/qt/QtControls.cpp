@@ -11,6 +11,20 @@
 
 using namespace qtws;
 
+namespace {
+// A new text keeps what the user did in the field: a field wholly selected
+// stays wholly selected (so Ctrl+C copies the figure of the moment), and
+// the cursor of a field with the focus stays where it was. Elsewhere the
+// text shows its beginning.
+void SetEditText(QLineEdit* edit, const QString& text) {
+    const bool wholeSelected = edit->hasSelectedText() && edit->selectedText() == edit->text();
+    const int cursor = edit->cursorPosition();
+    edit->setText(text);
+    if (wholeSelected) edit->selectAll();
+    else edit->setCursorPosition(edit->hasFocus() ? std::min(cursor, static_cast<int>(text.size())) : 0);
+}
+}  // namespace
+
 HWND ws::GetDlgItem(Window dialog, int id) {
     DialogWindow* d = AsDialog(dialog);
     if (d == nullptr) return nullptr;
@@ -50,8 +64,7 @@ void ws::SetText(Window window, const std::string& text) {
     if (w == nullptr) return;
     const QString t = Q(text);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        edit->setText(t);
-        edit->setCursorPosition(0);  // a long text shows its beginning
+        SetEditText(edit, t);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(t);
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {

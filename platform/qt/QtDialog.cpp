@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOption>
+#include <QStylePainter>
 
 namespace qtws {
 
@@ -55,6 +58,28 @@ QPoint BaseUnits(const QFont& font) {
 }
 
 bool Has(DWORD style, DWORD bit) { return (style & bit) == bit; }
+
+// An edit control. A field without a box of its own (the read-only
+// figures) still shows when it has the keyboard focus: the style's focus
+// frame, in the palette's colours, light or dark.
+class FieldEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        if (hasFrame() || !hasFocus()) return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        // Fusion draws the frame only after keyboard navigation; a figure
+        // reached with the mouse has the keyboard focus all the same.
+        focus.state |= QStyle::State_KeyboardFocusChange;
+        focus.backgroundColor = palette().color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+};
 }  // namespace
 
 const ControlRecord* Record(const QWidget* w) {
@@ -135,7 +160,7 @@ QWidget* DialogWindow::MakeControl(const ControlTemplate& c) {
     const QString cls = QString::fromLatin1(c.cls);
     const QString text = c.text ? Q(c.text) : QString();
     if (cls.compare(QLatin1String("EDIT"), Qt::CaseInsensitive) == 0) {
-        auto* edit = new QLineEdit(text, this);
+        auto* edit = new FieldEdit(text, this);
         edit->setFrame(Has(c.style, WS_BORDER));
         edit->setReadOnly(Has(c.style, ES_READONLY));
         const bool right = Has(c.style, ES_RIGHT) || Has(c.exStyle, WS_EX_RIGHT);
@@ -291,6 +316,11 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool mouse = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
                        event->type() == QEvent::MouseButtonRelease;
     if (target != this && mouse && TransparentToMouse(target)) return false;
+    if (event->type() == QEvent::ContextMenu) {
+        // Right-click or the Menu key, wherever it lands in the window.
+        ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos(), target);
+        return true;
+    }
     MSG msg;
     if (!Translate(target, event, msg)) return false;
     QPointer<QWidget> alive(target);
@@ -309,6 +339,12 @@ void DialogWindow::AfterPreTranslate(QWidget* target, QEvent* event, const MSG& 
         const bool alt = key->modifiers() & Qt::AltModifier;
         if (alt && key->key() == Qt::Key_Space) {
             ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+            consumed = true;
+            return;
+        }
+        if (msg.wParam == VK_F10 && (key->modifiers() & Qt::ShiftModifier)) {
+            QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+            ShowContextMenu(at->mapToGlobal(at->rect().center()), at);
             consumed = true;
             return;
         }
@@ -341,12 +377,6 @@ void DialogWindow::AfterPreTranslate(QWidget* target, QEvent* event, const MSG& 
             }
         }
         return;
-    }
-    if (msg.message == WM_RBUTTONUP) {
-        if (target == this) {
-            ShowSystemMenu(QPoint(msg.pt.x, msg.pt.y));
-            consumed = true;
-        }
     }
 }
 

@@ -32,8 +32,10 @@ int ws::RunModal(Window dialog) {
     frame.moveLeft(std::clamp(frame.left(), work.left(), std::max(work.left(), work.right() - frame.width())));
     frame.moveTop(std::clamp(frame.top(), work.top(), std::max(work.top(), work.bottom() - frame.height())));
     d->move(frame.topLeft());
-    // The owner takes no input while this runs.
-    d->setWindowModality(Qt::ApplicationModal);
+    // The owner takes no input while this runs. A dialog without owner has
+    // nothing to block and carries no modal hint for the window manager;
+    // windows of their own, such as the help window, stay usable.
+    d->setWindowModality(d->owner ? Qt::WindowModal : Qt::NonModal);
     if (d->initialFocus) d->initialFocus->setFocus(Qt::TabFocusReason);
     d->show();
     d->raise();

@@ -1,34 +1,74 @@
 // Help: no WinHelp here, so the HTML page beside the program, at the
-// requested context, in the desktop's viewer.
+// requested context, in a help window of the program's own: no browser,
+// network or desktop service needed, and never modal, so the figures go
+// on counting while it is open.
 #include "QtBackend.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
+#include <QKeyEvent>
+#include <QTextBrowser>
 #include <QUrl>
 
 namespace {
-bool DesktopHelp(HWND owner, const std::string& file, std::uint32_t, std::uint32_t context) {
-    QFileInfo hlp(QString::fromStdString(file));
-    const QString html = hlp.dir().filePath(hlp.completeBaseName() + QStringLiteral(".html"));
-    if (!QFileInfo::exists(html)) {
-        ws::ShowMessageBox(owner, "Cannot find the help file " + html.toStdString() + ".", "Help",
-                           MB_OK | MB_ICONEXCLAMATION);
-        return true;
+
+class HelpWindow : public QTextBrowser {
+public:
+    // A window of its own, not owned by the dialogs, so that no modal box
+    // of theirs blocks it.
+    HelpWindow() {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setObjectName(QStringLiteral("yearwise-help"));
+        setOpenExternalLinks(true);
+        resize(560, 520);
     }
-    QUrl url = QUrl::fromLocalFile(html);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+};
+
+QPointer<HelpWindow>& OpenWindow() {
+    static QPointer<HelpWindow> window;  // one help window at a time
+    return window;
+}
+
+// The page that stands for a .HLP path: the .html of the same name.
+QString HelpPage(const std::string& file) {
+    const QFileInfo hlp(QString::fromStdString(file));
+    return hlp.dir().filePath(hlp.completeBaseName() + QStringLiteral(".html"));
+}
+
+bool HelpWindowEngine(HWND, const std::string& file, std::uint32_t, std::uint32_t context) {
+    const QString page = HelpPage(file);
+    QFile readable(page);
+    if (!readable.open(QIODevice::ReadOnly)) return false;  // missing or unreadable: the caller says so
+    QPointer<HelpWindow>& window = OpenWindow();
+    if (!window) window = new HelpWindow;
+    QUrl url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
     url.setFragment(QStringLiteral("context-") + QString::number(context, 16));
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString()});
+    window->setSource(url);
+    window->setWindowTitle(window->documentTitle().isEmpty() ? QStringLiteral("Yearwise Help") : window->documentTitle());
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
 }
 
 ws::HelpEngine& Engine() {
     static ws::HelpEngine engine;
     return engine;
 }
+
 }  // namespace
 
 bool ws::OpenHelp(Window owner, const std::string& file, std::uint32_t command, std::uint32_t context) {
-    return Engine() ? Engine()(owner, file, command, context) : DesktopHelp(owner, file, command, context);
+    return Engine() ? Engine()(owner, file, command, context) : HelpWindowEngine(owner, file, command, context);
 }
 
 void ws::SetHelpEngine(HelpEngine engine) { Engine() = std::move(engine); }

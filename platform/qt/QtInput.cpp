@@ -23,6 +23,7 @@ WPARAM VirtualKey(const QKeyEvent* key) {
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Menu: return VK_APPS;
     default: break;
     }
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return VK_F1 + static_cast<WPARAM>(k - Qt::Key_F1);

@@ -2,6 +2,7 @@
 #include "QtBackend.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 
 namespace qtws {
@@ -17,6 +18,26 @@ void DialogWindow::ShowSystemMenu(QPoint global) {
     if (!hasSystemMenu) return;
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    AddSystemMenuItems(menu);
+    menu->popup(global);
+}
+
+void DialogWindow::ShowContextMenu(QPoint global, QWidget* over) {
+    auto* edit = qobject_cast<QLineEdit*>(over);
+    if (edit == nullptr) {
+        ShowSystemMenu(global);
+        return;
+    }
+    QMenu* menu = edit->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (hasSystemMenu) {
+        menu->addSeparator();
+        AddSystemMenuItems(menu);
+    }
+    menu->popup(global);
+}
+
+void DialogWindow::AddSystemMenuItems(QMenu* menu) {
     QPointer<DialogWindow> self(this);
     for (const MenuItem& item : systemMenu.items) {
         if (item.flags & MF_SEPARATOR) {
@@ -34,7 +55,6 @@ void DialogWindow::ShowSystemMenu(QPoint global) {
                 Qt::QueuedConnection);
         });
     }
-    menu->popup(global);
 }
 
 }  // namespace qtws

@@ -10,7 +10,7 @@ int ws::ShowMessageBox(Window owner, const std::string& text, const std::string&
     const QMessageBox::Icon icon =
         (type & MB_ICONMASK) == MB_ICONEXCLAMATION ? QMessageBox::Warning : QMessageBox::NoIcon;
     QMessageBox box(icon, Q(title), Q(text), QMessageBox::Ok, owner ? W(owner)->window() : nullptr);
-    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     // As on Windows, the control that had the focus gets it back when the box closes.
     const QPointer<QWidget> hadFocus = QApplication::focusWidget();
     if (TestObserver* o = Observer()) o->ModalShown(&box);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGroupBox>
@@ -42,6 +43,7 @@ Qt::Key QtKey(WPARAM vk, bool shift) {
     case VK_SPACE: return Qt::Key_Space;
     case VK_UP: return Qt::Key_Up;
     case VK_DOWN: return Qt::Key_Down;
+    case VK_APPS: return Qt::Key_Menu;
     default: break;
     }
     if (vk >= VK_F1 && vk <= VK_F1 + 23) return static_cast<Qt::Key>(Qt::Key_F1 + static_cast<int>(vk - VK_F1));
@@ -118,7 +120,15 @@ QWidget* KeyTarget(HWND target) {
 }
 
 void PressKey(HWND target, WPARAM vk, bool shift, bool ctrl, bool alt) {
-    QTest::keyClick(KeyTarget(target), QtKey(vk, shift), Mods(shift, ctrl, alt));
+    QWidget* receiver = KeyTarget(target);
+    QTest::keyClick(receiver, QtKey(vk, shift), Mods(shift, ctrl, alt));
+    if (vk == VK_APPS) {
+        // The X11 platform follows a Menu key press with a context-menu event
+        // for the focus widget; QTest's key clicks do not.
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, receiver->rect().center(),
+                               receiver->mapToGlobal(receiver->rect().center()), Mods(shift, ctrl, alt));
+        QApplication::sendEvent(receiver, &menu);
+    }
 }
 
 void TypeText(HWND target, const std::string& text) { QTest::keyClicks(W(target), Q(text)); }
@@ -139,7 +149,15 @@ void ClickUpDown(HWND upDown, bool up) {
 
 void RightClick(HWND window, POINT at) {
     QWidget* w = W(window);
-    QTest::mouseClick(w, Qt::RightButton, {}, QPoint(at.x, at.y));
+    const QPoint local(at.x, at.y);
+    QTest::mouseClick(w, Qt::RightButton, {}, local);
+    // A real right-click also brings a context-menu event from the window
+    // system, which QTest's widget clicks do not make: the widget under
+    // the pointer gets it.
+    QWidget* under = w->childAt(local);
+    QWidget* receiver = under ? under : w;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, receiver->mapFrom(w, local), w->mapToGlobal(local));
+    QApplication::sendEvent(receiver, &menu);
 }
 
 void PointerRestsOn(HWND control) {
@@ -246,7 +264,7 @@ MessageBoxInfo ReadMessageBox(HWND window) {
     info.exclamation = box->icon() == QMessageBox::Warning;
     for (QAbstractButton* b : box->buttons()) info.buttons.push_back(S(b->text()).empty() ? "?" : S(b->text()));
     info.owner = H(box->parentWidget());
-    info.modal = box->windowModality() == Qt::ApplicationModal;
+    info.modal = box->windowModality() != Qt::NonModal;
     return info;
 }
 
@@ -262,6 +280,11 @@ std::vector<std::string> OpenMenu() {
     if (menu == nullptr) return items;
     for (QAction* a : menu->actions()) items.push_back(a->isSeparator() ? "-" : S(a->text()));
     return items;
+}
+
+void CloseMenu() {
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    ProcessEvents();
 }
 
 void ChooseMenuItem(const std::string& text) {

@@ -76,6 +76,7 @@ void PressOk(HWND messageBox);
 // The pop-up menu on screen now (texts with their mnemonics), and choosing one.
 std::vector<std::string> OpenMenu();
 void ChooseMenuItem(const std::string& text);
+void CloseMenu();  // as Escape closes it
 
 // How often a control's text has been set since the last reset.
 int TextWrites(HWND control);

@@ -282,6 +282,26 @@ TEST_F(Calculate, TicksFollowTheClockAndWriteOnlyWhatChanged) {
 
 // Typing after a Calculate is the user's business until the next Calculate:
 // no tick reads, judges or overwrites a field.
+// A figure the user has selected stays selected across ticks, so Ctrl+C
+// copies the figure of the moment; one without a selection gains none.
+TEST_F(Calculate, TicksKeepTheSelectionInAFigure) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        PressCalculate(w);
+        HWND seconds = Item(w, IDC_TOTAL_SECONDS);
+        ws::SetFocus(seconds);
+        ws::Send(seconds, EM_SETSEL, 0, -1);
+        const std::string before = Text(w, IDC_TOTAL_SECONDS);
+        ASSERT_EQ(td::SelectedText(seconds), before);
+        g_clock += 1;
+        td::FireTimer(w, 1);
+        ASSERT_NE(Text(w, IDC_TOTAL_SECONDS), before);
+        EXPECT_EQ(td::SelectedText(seconds), Text(w, IDC_TOTAL_SECONDS));
+        EXPECT_EQ(td::SelectedText(Item(w, IDC_TOTAL_MINUTES)), "");
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
 TEST_F(Calculate, TicksNeverReadOrOverwriteTheForm) {
     CMainDlg dlg;
     RunAsMain(dlg, [&](HWND w) {

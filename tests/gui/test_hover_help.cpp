@@ -3,6 +3,8 @@
 #include "MainDlg.h"
 #include "ResourceIds.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +97,27 @@ TEST_F(HoverHelp, FieldsAreNamedForScreenReadersAndTheRefreshStaysQuiet) {
         ws::SetFocus(Item(w, IDC_TOTAL_SECONDS));
         EXPECT_TRUE(td::ChangeWouldBeAnnounced(Item(w, IDC_TOTAL_SECONDS)));
         EXPECT_TRUE(td::ChangeWouldBeAnnounced(Item(w, IDC_YEAR)));
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+// Tab stops on the frameless figures too, so the focus must show there.
+TEST_F(HoverHelp, AFocusedFigureShowsItsFocus) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        PressCalculate(w);
+        const std::string unfocused = ::testing::TempDir() + "figure-unfocused.png";
+        const std::string focused = ::testing::TempDir() + "figure-focused.png";
+        ws::SetFocus(Item(w, IDC_MONTH));
+        ASSERT_TRUE(td::SaveImage(Item(w, IDC_TOTAL_YEARS), unfocused));
+        ws::SetFocus(Item(w, IDC_TOTAL_YEARS));
+        ws::Send(Item(w, IDC_TOTAL_YEARS), EM_SETSEL, static_cast<WPARAM>(-1), 0);  // no selection: only the focus shows
+        td::ProcessEvents();
+        ASSERT_TRUE(td::SaveImage(Item(w, IDC_TOTAL_YEARS), focused));
+        std::ifstream a(unfocused, std::ios::binary), b(focused, std::ios::binary);
+        const std::string pa((std::istreambuf_iterator<char>(a)), {}), pb((std::istreambuf_iterator<char>(b)), {});
+        EXPECT_FALSE(pa.empty());
+        EXPECT_NE(pa, pb);
         td::PressKey(w, VK_ESCAPE);
     });
 }

@@ -219,6 +219,52 @@ TEST_F(MainWindow, SystemMenuEndsWithTheAboutEntryThatOpensTheAboutBox) {
     EXPECT_EQ(aboutOpened, 2);
 }
 
+// Most desktops keep Alt+Space for their own window menu, so the program's
+// menu also opens wherever the user right-clicks, on Shift+F10 and on the
+// Menu key; over a field, the field's own entries come first.
+TEST_F(MainWindow, WindowMenuOpensOnRightClickShiftF10AndTheMenuKey) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        const std::vector<std::string> windowMenu = {"Mi&nimize", "&Close\tAlt+F4", "-", "&About Yearwise..."};
+        auto endsWithWindowMenu = [&](const std::vector<std::string>& items) {
+            return items.size() >= windowMenu.size() &&
+                   std::equal(windowMenu.begin(), windowMenu.end(), items.end() - static_cast<long>(windowMenu.size()));
+        };
+
+        // Over a label, a button, the group box: the window menu alone.
+        for (int id : {IDOK, IDC_BIRTH_GROUP}) {
+            td::RightClick(Item(w, id), POINT{3, 3});
+            EXPECT_EQ(td::OpenMenu(), windowMenu) << id;
+            td::CloseMenu();
+        }
+        td::RightClick(td::Controls(w).front(), POINT{2, 2});  // the "Month:" label
+        EXPECT_EQ(td::OpenMenu(), windowMenu);
+        td::CloseMenu();
+
+        // Over a figure: Copy and Select All, then the window menu.
+        td::RightClick(Item(w, IDC_TOTAL_DAYS), POINT{3, 3});
+        const std::vector<std::string> overFigure = td::OpenMenu();
+        ASSERT_GE(overFigure.size(), windowMenu.size() + 2);
+        EXPECT_EQ(overFigure.front().rfind("&Copy", 0), 0u) << overFigure.front();
+        EXPECT_TRUE(std::any_of(overFigure.begin(), overFigure.end(),
+                                [](const std::string& t) { return t.rfind("Select All", 0) == 0; }));
+        EXPECT_TRUE(endsWithWindowMenu(overFigure));
+        td::CloseMenu();
+
+        // From the keyboard, at the control with the focus.
+        ws::SetFocus(Item(w, IDC_YEAR));
+        td::PressKey(Item(w, IDC_YEAR), VK_F10, true);
+        EXPECT_TRUE(endsWithWindowMenu(td::OpenMenu()));
+        td::CloseMenu();
+        ws::SetFocus(Item(w, IDOK));
+        td::PressKey(Item(w, IDOK), VK_APPS);
+        EXPECT_EQ(td::OpenMenu(), windowMenu);
+        td::WhenModal([](HWND about) { td::PressKey(about, VK_ESCAPE); });
+        td::ChooseMenuItem("&About Yearwise...");
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
 // The form's table against the template it describes: every field is an
 // edit with its up-down right after it and its label right before, the
 // positions (command-line order) follow the fields on screen, and the
