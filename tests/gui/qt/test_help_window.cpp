@@ -1,0 +1,78 @@
+// Help on the Linux desktop: the page in a window of the program's own.
+#include "GuiTest.h"
+#include "MainDlg.h"
+#include "ResourceIds.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+QList<QTextBrowser*> HelpWindows() {
+    QList<QTextBrowser*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible()) found.append(b);
+    return found;
+}
+
+class HelpWindow : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        ws::SetHelpEngine(nullptr);  // the program's own viewer
+        dir_ = std::filesystem::path(::testing::TempDir()) / "yw-help";
+        std::filesystem::create_directories(dir_);
+        std::ofstream(dir_ / "yearwise.html")
+            << "<html><head><title>Test Help</title></head><body>"
+               "<p><a href=\"#context-20064\">About</a></p>"
+               "<a name=\"context-20066\"></a><h2>Main</h2><p>main</p>"
+               "<a name=\"context-20064\"></a><h2>About</h2><p>about</p></body></html>";
+    }
+    void TearDown() override {
+        for (QTextBrowser* b : HelpWindows()) b->close();
+        QApplication::processEvents();
+        std::filesystem::remove_all(dir_);
+        GuiTest::TearDown();
+    }
+    std::string Hlp() const { return (dir_ / "yearwise.HLP").string(); }
+    std::filesystem::path dir_;
+};
+
+TEST_F(HelpWindow, OneWindowAtTheContextRaisedAgainAndClosedWithEscape) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        ASSERT_TRUE(ws::OpenHelp(w, Hlp(), HELP_CONTEXT, 0x20064));
+        ASSERT_EQ(HelpWindows().size(), 1);
+        QTextBrowser* help = HelpWindows().front();
+        EXPECT_EQ(help->source().fragment(), "context-20064");
+        EXPECT_EQ(help->windowTitle(), "Test Help");
+        // Never modal: the main window takes input meanwhile.
+        EXPECT_TRUE(td::AcceptsInput(w));
+
+        ASSERT_TRUE(ws::OpenHelp(w, Hlp(), HELP_CONTEXT, 0x20066));
+        ASSERT_EQ(HelpWindows().size(), 1);
+        EXPECT_EQ(HelpWindows().front(), help);
+        EXPECT_EQ(help->source().fragment(), "context-20066");
+
+        QTest::keyClick(help, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(HelpWindows().isEmpty());
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+TEST_F(HelpWindow, AMissingPageIsAFailureToLaunch) {
+    std::filesystem::remove(dir_ / "yearwise.html");
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        EXPECT_FALSE(ws::OpenHelp(w, Hlp(), HELP_CONTEXT, 0x20066));
+        EXPECT_TRUE(HelpWindows().isEmpty());
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+}  // namespace
