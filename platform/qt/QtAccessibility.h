@@ -1,6 +1,6 @@
 #pragma once
 
 namespace qtws {
-// Keeps unfocused read-only figures from announcing every change.
-void InstallQuietFigures();
+// Spin buttons for the number fields, and quiet unfocused figures.
+void InstallAccessibility();
 }  // namespace qtws

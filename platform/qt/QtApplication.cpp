@@ -27,7 +27,7 @@ bool ws::Initialize(int, char** argv) {
         // Qt adopts the desktop's locale; the program's texts are the same
         // everywhere, so the C library stays in the "C" locale.
         std::setlocale(LC_ALL, "C");
-        qtws::InstallQuietFigures();
+        qtws::InstallAccessibility();
     }
     return true;
 }

@@ -34,6 +34,8 @@ void ToolTipWindow::Activate(bool active) {
 bool ToolTipWindow::AddTool(QWidget* tool, const QString& text) {
     if (tool == nullptr) return false;
     m_tools.insert(tool, text);
+    // What the pointer shows, a screen reader reads as the description.
+    tool->setAccessibleDescription(text);
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 class QLineEdit;
 
 namespace qtws {
@@ -20,6 +22,8 @@ public:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     // One step from the number in the field: +1 for Up when upper > lower.
     void Step(int direction);
+    int Lowest() const { return std::min(m_lower, m_upper); }
+    int Highest() const { return std::max(m_lower, m_upper); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
