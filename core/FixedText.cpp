@@ -345,8 +345,11 @@ void exactDigits(double value, int decimals, Digits& out) {
     cut(sig, e, decimals, out);
 }
 
+// Beyond the contract's range the digit count (E + decimals) could overflow.
+int clampDecimals(int decimals) { return std::clamp(decimals, 0, kMaxFixedDecimals); }
+
 void digitsOf(double value, int decimals, Digits& out) {
-    if (decimals < 0) decimals = 0;
+    decimals = clampDecimals(decimals);
     if (zeroCase(value, decimals, out)) return;
     if (!fastDigits(value, decimals, out)) exactDigits(value, decimals, out);
 }
@@ -360,7 +363,7 @@ FixedDigitsResult toResult(const Digits& d) {
 namespace fixed_detail {
 bool FixedDigitsFast(double value, int decimals, FixedDigitsResult& out) {
     Digits d;
-    if (decimals < 0) decimals = 0;
+    decimals = clampDecimals(decimals);
     if (zeroCase(value, decimals, d) || fastDigits(value, decimals, d)) {
         out = toResult(d);
         return true;
@@ -370,7 +373,7 @@ bool FixedDigitsFast(double value, int decimals, FixedDigitsResult& out) {
 
 FixedDigitsResult FixedDigitsExact(double value, int decimals) {
     Digits d;
-    exactDigits(value, decimals < 0 ? 0 : decimals, d);
+    exactDigits(value, clampDecimals(decimals), d);
     return toResult(d);
 }
 }  // namespace fixed_detail
@@ -382,7 +385,7 @@ FixedDigitsResult FixedDigits(double value, int decimals) {
 }
 
 std::string FormatFixed(double value, int decimals) {
-    if (decimals < 0) decimals = 0;
+    decimals = clampDecimals(decimals);
     // Infinities and NaNs are never totals; they get a plain word, not digits.
     if (value != value) return "nan";
     if (value - value != 0.0) return value < 0 ? "-inf" : "inf";

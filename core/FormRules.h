@@ -32,6 +32,7 @@ std::optional<std::string> RangeMessage(std::int32_t value, std::int32_t low, st
 std::optional<std::string> FebruaryMessage(std::int32_t month, std::int32_t day, std::int32_t year);
 
 // 12-hour clock to 24-hour: 12 AM is 0, 12 PM is 12. Any non-zero am is AM.
+// An hour outside 1..12 gives -1, an hour no calendar accepts.
 std::int32_t To24Hour(std::int32_t hour12, std::int32_t am);
 
 // The seven values of the form as read, the hour on the 12-hour clock.
@@ -41,7 +42,8 @@ struct BirthFields {
 
 // What Calculate makes of the form once every field has been read: the
 // February message when that rule refuses the day, else the birth moment,
-// which the calendar may still find invalid (31 April, day 0, 29 Feb 1900).
+// which the calendar may still find invalid (31 April, day 0, 29 Feb 1900,
+// an hour outside 1..12).
 std::variant<std::string, CDateTime> BirthMoment(const BirthFields& f);
 
 // One integer field of the form, in the order the form reads them.
