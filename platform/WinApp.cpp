@@ -69,7 +69,8 @@ int AfxMessageBox(const std::string& text, UINT type) {
 bool AfxMessageBoxOpen() { return g_openMessageBoxes > 0; }
 
 int AfxWinMain(int argc, char** argv) {
-    ws::Initialize(argc, argv);  // the program takes no command line; the back end ignores it
+    // The program takes no command line; the back end ignores it.
+    if (!ws::Initialize(argc, argv)) return 1;
     CWinApp* app = AfxGetApp();
     if (app == nullptr) return 1;
     app->InitAppStrings();

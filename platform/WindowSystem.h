@@ -22,8 +22,9 @@ public:
 
 namespace ws {
 
-// Process start: the back end opens its connection to the desktop.
-void Initialize(int argc, char** argv);
+// Process start: the back end opens its connection to the desktop. False
+// when it could not start; it has already said why on standard error.
+bool Initialize(int argc, char** argv);
 std::string ModulePath();  // this program's file
 
 // Dialogs. CreateDialogFrom builds the window and its controls (hidden),

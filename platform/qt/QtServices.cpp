@@ -1,5 +1,6 @@
 // The window-system services on Qt Widgets.
 #include "QtBackend.h"
+#include "QtStartup.h"
 #include "QtUpDown.h"
 #include "Resources.h"
 #include "ToolTipInfo.h"
@@ -224,11 +225,12 @@ void QuietFigures(QAccessibleEvent* event) {
 }
 }  // namespace
 
-void Initialize(int, char** argv) {
+bool Initialize(int, char** argv) {
     // The program takes no command line: Qt sees only the program name.
     static int argc = 1;
     static char* args[] = {argv && argv[0] ? argv[0] : const_cast<char*>("yearwise"), nullptr};
     if (QApplication::instance() == nullptr) {
+        if (!PrepareStartup()) return false;
         auto* app = new QApplication(argc, args);
         app->setQuitOnLastWindowClosed(false);
         // Qt adopts the desktop's locale; the program's texts are the same
@@ -236,6 +238,7 @@ void Initialize(int, char** argv) {
         std::setlocale(LC_ALL, "C");
         g_nextUpdateHandler = QAccessible::installUpdateHandler(QuietFigures);
     }
+    return true;
 }
 
 std::string ModulePath() { return QCoreApplication::applicationFilePath().toStdString(); }

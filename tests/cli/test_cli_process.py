@@ -201,6 +201,7 @@ class WatchOnATerminal(unittest.TestCase):
         os.close(w.out_master)  # the output terminal hangs up; writes fail with EIO
         w.out_master = None
         self.assertEqual(w.next_event(5), "exited 1")
+        w.err.join(5)  # standard error ends once the leader has gone too
         self.assertIn(b"yearwise-cli: cannot write the figures: Input/output error\n", w.err.text())
         self.assertEqual(w.line_discipline(), (True, True))
 
