@@ -25,7 +25,9 @@ public:
     std::int32_t Hours() const;
     std::int32_t Minutes() const;
     std::int32_t Seconds() const;
-    // The span in whole seconds, rounded to nearest, ties away from zero.
+    // The span in whole seconds, rounded to nearest, ties away from zero;
+    // beyond the 64-bit range it clamps to the nearer end, and a day count
+    // that is not a number gives the upper end.
     std::int64_t RoundedSeconds() const;
     DateTimeStatus Status() const { return m_status; }
 

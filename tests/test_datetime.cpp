@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -251,6 +252,11 @@ TEST(SpanParts, WholeSecondsFromMomentsAndDirectSpans) {
     // The raw day count itself stays as computed.
     EXPECT_EQ(make({2000, 1, 1, 1, 0, 0}).Difference(make({2000, 1, 1, 0, 0, 0})).TotalDays(),
               0.04166666666424135);
+    // Day counts no two moments give clamp instead of overflowing.
+    EXPECT_EQ(CDateTimeSpan(1e300, DateTimeStatus::valid).RoundedSeconds(), INT64_MAX);
+    EXPECT_EQ(CDateTimeSpan(-HUGE_VAL, DateTimeStatus::valid).RoundedSeconds(), INT64_MIN);
+    EXPECT_EQ(CDateTimeSpan(std::nan(""), DateTimeStatus::valid).RoundedSeconds(), INT64_MAX);
+    EXPECT_EQ(CDateTimeSpan(-1e300, DateTimeStatus::valid).Seconds(), static_cast<int>(INT64_MIN % 60));
 }
 
 // Runs Now() against a fixed clock in a given time zone.
