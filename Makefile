@@ -2,8 +2,17 @@
 # missing first, so they work on a fresh Debian 12 machine.
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+ASAN_BUILD ?= build-asan
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+# libFuzzer runs: seconds per target.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 120
+FUZZ_TARGETS = form fixed cli
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test test-asan run bench fuzz clean
 
 all: build
 
@@ -20,6 +29,21 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure
+	$(MAKE) test-asan
+
+$(ASAN_BUILD)/build.ninja: CMakeLists.txt | deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYW_SANITIZE=ON -DYW_BENCH=OFF
+
+test-asan: deps $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) --parallel 2
+	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure
+
+fuzz:
+	@scripts/install-deps fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DYW_FUZZ=ON -DYW_GUI=OFF -DYW_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) --parallel 2
+	@tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 run: build
 	@scripts/run $(BUILD)
@@ -28,4 +52,4 @@ bench: build
 	@scripts/bench $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,8 +1,12 @@
 #include "Cli.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <variant>
 
 #include "Age.h"
@@ -11,10 +15,13 @@
 #include "FormRules.h"
 
 #ifndef _WIN32
-#include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <ctime>
 #endif
 
 namespace {
@@ -24,7 +31,7 @@ constexpr const char* kUsage =
     "  Shows the age of a birth moment given on the 12-hour clock, e.g.\n"
     "    yearwise-cli 7 18 1980 1 1 1 AM\n"
     "  --now    compute against this moment (24-hour clock) instead of the clock\n"
-    "  --watch  redraw the figures twice a second until Ctrl-C or q (terminal only)\n"
+    "  --watch  redraw the figures twice a second until q or Ctrl-C (terminal only)\n"
     "  --       end of options: later arguments are fields even if they start with '-'\n";
 
 struct Options {
@@ -56,7 +63,7 @@ std::optional<std::string> parseArgs(const std::vector<std::string>& args, Optio
                 o.now = a.substr(6);
             }
         } else {
-            return "unknown option " + a;
+            return "unknown option " + ShownArgument(a);
         }
     }
     if (o.help) return std::nullopt;
@@ -110,7 +117,40 @@ std::optional<std::vector<std::string>> figureLines(const CDateTime& birth, cons
 
 int watch(const CDateTime& birth, std::ostream& err);
 
+// Flushes out; a write that did not reach its reader is reported and turns
+// the result into kCliOutputLost.
+int finishOutput(std::ostream& out, std::ostream& err, const char* what, int code) {
+    errno = 0;
+    out.flush();
+    if (out) return code;
+    const int error = errno;
+    err << "yearwise-cli: cannot write " << what << ": " << (error ? std::strerror(error) : "output error")
+        << "\n";
+    err.flush();
+    return kCliOutputLost;
+}
+
 }  // namespace
+
+std::string ShownArgument(const std::string& arg) {
+    constexpr std::size_t kShown = 40;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < arg.size() && i < kShown; ++i) {
+        const auto c = static_cast<unsigned char>(arg[i]);
+        if (c == '\\') {
+            text += "\\\\";
+        } else if (c < 0x20 || c >= 0x7f) {  // controls, DEL, and bytes a terminal may read as C1 controls
+            text += "\\x";
+            text += kHex[c >> 4];
+            text += kHex[c & 15];
+        } else {
+            text += static_cast<char>(c);
+        }
+    }
+    if (arg.size() > kShown) text += "...";
+    return text;
+}
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options o;
@@ -120,21 +160,21 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (o.help) {
         out << kUsage;
-        return kCliOk;
+        return finishOutput(out, err, "the help", kCliOk);
     }
     std::optional<CDateTime> fixedNow;
     if (o.now) {
         fixedNow = parseNow(*o.now);
         if (!fixedNow) {
             err << "yearwise-cli: --now must be a real moment written \"YYYY-MM-DD HH:MM:SS\", got \""
-                << *o.now << "\"\n"
+                << ShownArgument(*o.now) << "\"\n"
                 << kUsage;
             return kCliUsage;
         }
     }
     const std::optional<std::int32_t> am = parseAmPm(o.fields[6]);
     if (!am) {
-        err << "yearwise-cli: the seventh field must be AM or PM, got \"" << o.fields[6] << "\"\n"
+        err << "yearwise-cli: the seventh field must be AM or PM, got \"" << ShownArgument(o.fields[6]) << "\"\n"
             << kUsage;
         return kCliUsage;
     }
@@ -166,11 +206,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         figureLines(birth, fixedNow ? *fixedNow : CDateTime::Now());
     if (!lines) {
         out << birth.Format(kLongDatePattern) << "\n";
+        // Flushed before the message: err is tied to out and would flush it
+        // first, leaving the cause of a failed write unknown.
+        const int code = finishOutput(out, err, "the figures", kCliCalcError);
         err << form::kCalculateError << "\n";
-        return kCliCalcError;
+        return code;
     }
     for (const std::string& line : *lines) out << line << "\n";
-    return kCliOk;
+    return finishOutput(out, err, "the figures", kCliOk);
 }
 
 namespace {
@@ -181,85 +224,222 @@ int watch(const CDateTime&, std::ostream& err) {
     return kCliUsage;
 }
 #else
-volatile std::sig_atomic_t g_interrupted = 0;
-void onInterrupt(int) { g_interrupted = 1; }
+// The watch's terminal state, where the signal handlers can reach it.
+termios g_saved{};
+volatile std::sig_atomic_t g_raw = 0;      // the terminal is in the watch's mode
+volatile std::sig_atomic_t g_resumed = 0;  // SIGCONT came: re-enter the mode and redraw
+int g_wake[2] = {-1, -1};                  // a handler writes here to wake the loop
 
-// Puts the terminal into a no-echo, key-at-a-time mode and always restores
-// it, however the watch ends.
-class RawTerminal {
+constexpr char kShowCursor[] = "\x1b[?25h";
+constexpr char kHideCursor[] = "\x1b[?25l";
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// No echo, a key at a time, no cursor. Signals from the keyboard stay on:
+// Ctrl-C, Ctrl-\ and Ctrl-Z reach the handlers below.
+void enterRaw() {
+    termios raw = g_saved;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    g_raw = 1;
+    writeAll(STDOUT_FILENO, kHideCursor, sizeof kHideCursor - 1);
+}
+
+// Gives the terminal back as the watch found it. Async-signal-safe.
+void restoreTerminal() {
+    if (!g_raw) return;
+    g_raw = 0;
+    writeAll(STDOUT_FILENO, kShowCursor, sizeof kShowCursor - 1);
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
+}
+
+void wakeLoop() {
+    const char c = 0;
+    (void)!write(g_wake[1], &c, 1);  // the pipe is non-blocking; a full one is awake already
+}
+
+void setHandler(int sig, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(sig, &action, nullptr);
+}
+
+// SIGINT, SIGTERM, SIGQUIT, SIGHUP: restore, then end the way the signal
+// would have ended the program, so the exit status still names it.
+void onEndSignal(int sig) {
+    const int savedErrno = errno;
+    restoreTerminal();
+    setHandler(sig, SIG_DFL);
+    raise(sig);  // delivered once this handler returns
+    errno = savedErrno;
+}
+
+// Ctrl-Z: a sane terminal while stopped; SIGCONT brings the watch back.
+void onStop(int) {
+    const int savedErrno = errno;
+    restoreTerminal();
+    setHandler(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);
+    errno = savedErrno;
+}
+
+void onContinue(int) {
+    const int savedErrno = errno;
+    g_resumed = 1;
+    wakeLoop();
+    errno = savedErrno;
+}
+
+constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP};
+
+// Installs the watch's handlers, keeping what the program was started with
+// to put back afterwards. A signal ignored at start stays ignored (nohup).
+class WatchSignals {
 public:
-    RawTerminal() {
-        ok_ = tcgetattr(STDIN_FILENO, &saved_) == 0;
-        if (!ok_) return;
-        termios raw = saved_;
-        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-        raw.c_cc[VMIN] = 0;
-        raw.c_cc[VTIME] = 0;
-        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-        std::fputs("\x1b[?25l", stdout);  // hide the cursor while redrawing
+    WatchSignals() {
+        for (std::size_t i = 0; i < std::size(kEndSignals); ++i) install(kEndSignals[i], onEndSignal, old_[i]);
+        install(SIGTSTP, onStop, old_[4]);
+        install(SIGCONT, onContinue, old_[5]);
     }
-    ~RawTerminal() {
-        if (!ok_) return;
-        std::fputs("\x1b[?25h", stdout);
-        std::fflush(stdout);
-        tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+    ~WatchSignals() {
+        for (std::size_t i = 0; i < std::size(kEndSignals); ++i) sigaction(kEndSignals[i], &old_[i], nullptr);
+        sigaction(SIGTSTP, &old_[4], nullptr);
+        sigaction(SIGCONT, &old_[5], nullptr);
     }
-    RawTerminal(const RawTerminal&) = delete;
-    RawTerminal& operator=(const RawTerminal&) = delete;
-    bool ok() const { return ok_; }
+    WatchSignals(const WatchSignals&) = delete;
+    WatchSignals& operator=(const WatchSignals&) = delete;
+    // After a stop: Ctrl-Z is ours again unless it was ignored at start.
+    void rearmStop() const {
+        if (old_[4].sa_handler != SIG_IGN) setHandler(SIGTSTP, onStop);
+    }
 
 private:
-    termios saved_{};
-    bool ok_ = false;
+    static void install(int sig, void (*handler)(int), struct sigaction& old) {
+        sigaction(sig, nullptr, &old);
+        if (old.sa_handler != SIG_IGN) setHandler(sig, handler);
+    }
+    struct sigaction old_[6] {};
 };
+
+long long monotonicMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+enum class Wait { tick, quit, resumed, hangUp };
+
+// Waits for the next tick (500 ms), a key or a handler's wake-up.
+Wait waitForTick() {
+    const long long deadline = monotonicMs() + 500;
+    for (;;) {
+        const long long left = deadline - monotonicMs();
+        if (left <= 0) return Wait::tick;
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+        const int n = poll(fds, 2, static_cast<int>(left));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Wait::hangUp;
+        }
+        if (fds[1].revents & POLLIN) {
+            char drain[16];
+            while (read(g_wake[0], drain, sizeof drain) > 0) {
+            }
+            if (g_resumed) return Wait::resumed;
+        }
+        // A terminal that hung up reports POLLHUP, reads 0 bytes and fails
+        // every write: the watch has no reader left.
+        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return Wait::hangUp;
+        if (fds[0].revents & POLLIN) {
+            char c = 0;
+            const ssize_t r = read(STDIN_FILENO, &c, 1);
+            if (r == 0) return Wait::hangUp;  // end of input
+            if (r < 0 && errno != EINTR && errno != EAGAIN) return Wait::hangUp;
+            if (r == 1 && (c == 'q' || c == 'Q' || c == 3)) return Wait::quit;
+        }
+    }
+}
+
+int watchLoop(const CDateTime& birth, std::ostream& err, const WatchSignals& signals) {
+    bool drawn = false;
+    std::string frame;
+    for (;;) {
+        if (g_resumed) {
+            g_resumed = 0;
+            if (!g_raw) {  // back from a stop: the shell has written below the old figures
+                enterRaw();
+                signals.rearmStop();
+                drawn = false;
+            }
+        }
+        const auto lines = figureLines(birth, CDateTime::Now());
+        frame.clear();
+        if (!lines) {
+            if (drawn) frame += "\n";
+            frame += birth.Format(kLongDatePattern) + "\n";
+            writeAll(STDOUT_FILENO, frame.data(), frame.size());
+            err << form::kCalculateError << "\n";
+            return kCliCalcError;
+        }
+        if (drawn) frame += "\x1b[" + std::to_string(lines->size()) + "A";
+        for (const std::string& line : *lines) frame += "\r\x1b[2K" + line + "\n";
+        frame += "press q or Ctrl-C to stop\r";
+        if (!writeAll(STDOUT_FILENO, frame.data(), frame.size())) {
+            const int error = errno;
+            restoreTerminal();
+            err << "yearwise-cli: cannot write the figures: " << std::strerror(error) << "\n";
+            return kCliOutputLost;
+        }
+        drawn = true;
+        switch (waitForTick()) {
+        case Wait::tick:
+        case Wait::resumed: break;
+        case Wait::quit: {
+            constexpr char kClearLine[] = "\x1b[2K\n";
+            return writeAll(STDOUT_FILENO, kClearLine, sizeof kClearLine - 1) ? kCliOk : kCliOutputLost;
+        }
+        case Wait::hangUp:
+            restoreTerminal();
+            err << "yearwise-cli: the terminal went away; the watch ends\n";
+            return kCliOutputLost;
+        }
+    }
+}
 
 int watch(const CDateTime& birth, std::ostream& err) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         err << "yearwise-cli: --watch needs a terminal; run it without --watch for one reading\n";
         return kCliUsage;
     }
-    struct sigaction action {};
-    action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
-    struct sigaction oldInt {}, oldTerm {};
-    sigaction(SIGINT, &action, &oldInt);
-    sigaction(SIGTERM, &action, &oldTerm);
-
-    int status = kCliOk;
-    {
-        RawTerminal terminal;
-        if (!terminal.ok()) {
-            err << "yearwise-cli: cannot set up the terminal for --watch\n";
-            status = kCliUsage;
-        }
-        bool drawn = false;
-        while (status == kCliOk && !g_interrupted) {
-            const auto lines = figureLines(birth, CDateTime::Now());
-            if (!lines) {
-                if (drawn) std::fputs("\n", stdout);
-                std::printf("%s\n", birth.Format(kLongDatePattern).c_str());
-                std::fflush(stdout);
-                err << form::kCalculateError << "\n";
-                status = kCliCalcError;
-                break;
-            }
-            if (drawn) std::printf("\x1b[%zuA", lines->size());
-            for (const std::string& line : *lines) std::printf("\r\x1b[2K%s\n", line.c_str());
-            std::fputs("press q or Ctrl-C to stop\r", stdout);
-            std::fflush(stdout);
-            drawn = true;
-
-            pollfd in{STDIN_FILENO, POLLIN, 0};
-            if (poll(&in, 1, 500) > 0) {
-                char c = 0;
-                if (read(STDIN_FILENO, &c, 1) == 1 && (c == 'q' || c == 'Q' || c == 3)) break;
-            }
-        }
-        if (drawn) std::fputs("\x1b[2K\n", stdout);
+    if (tcgetattr(STDIN_FILENO, &g_saved) != 0 || pipe(g_wake) != 0) {
+        err << "yearwise-cli: cannot set up the terminal for --watch\n";
+        return kCliUsage;
     }
-    sigaction(SIGINT, &oldInt, nullptr);
-    sigaction(SIGTERM, &oldTerm, nullptr);
-    g_interrupted = 0;
+    for (int fd : g_wake) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    int status;
+    {
+        WatchSignals signals;
+        g_resumed = 0;
+        enterRaw();
+        status = watchLoop(birth, err, signals);
+        restoreTerminal();
+    }
+    for (int& fd : g_wake) {
+        close(fd);
+        fd = -1;
+    }
     return status;
 }
 #endif

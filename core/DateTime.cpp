@@ -1,5 +1,6 @@
 #include "DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -13,6 +14,7 @@ constexpr std::int32_t kMonthStart[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243
 
 // Day count of 30 December 1899 from 1 January of year 0.
 constexpr std::int32_t kEpochDays = 693959;
+constexpr std::int32_t kLastDay = 2958465;  // 31 December 9999
 
 // The double nearest 1/86400: the time fraction is a product with it, never
 // a quotient (the two differ in the last bit for about a third of all s).
@@ -54,6 +56,9 @@ bool IsGregorianLeapYear(std::int32_t year) {
 }
 
 std::int32_t days_from_civil(std::int32_t y, std::int32_t m, std::int32_t d) {
+    if (y < 0 || y > 9999 || m < 1 || m > 12 || d < 1) return kNoDayNumber;
+    const bool leapDay = m == 2 && d == 29 && IsGregorianLeapYear(y);
+    if (d > kMonthStart[m] - kMonthStart[m - 1] && !leapDay) return kNoDayNumber;
     // y*365 <= 3649635 and the rest is smaller: far inside 32 bits.
     std::int32_t n = y * 365 + y / 4 - y / 100 + y / 400 + kMonthStart[m - 1] + d;
     if (IsGregorianLeapYear(y) && m <= 2) --n;  // y/4.. counted this year's 29 February already
@@ -61,6 +66,8 @@ std::int32_t days_from_civil(std::int32_t y, std::int32_t m, std::int32_t d) {
 }
 
 CivilDate civil_from_days(std::int32_t n) {
+    // Clamped first: n + kEpochDays would overflow near INT32_MAX.
+    n = std::clamp(n, -kEpochDays, kLastDay);
     std::int32_t r = n + kEpochDays;  // [0, 3652058]: days since 1 January of year 0
     std::int32_t year = (r / 146097) * 400;
     r %= 146097;  // [0, 146096]: day in the 400-year cycle
@@ -141,7 +148,8 @@ CDateTime CDateTime::Now() {
     const std::time_t t = source ? source() : std::time(nullptr);
     CDateTime now;
     std::tm tm{};
-    if (t < 0 || !localTime(t, tm)) {
+    // tm_year + 1900 overflows for a clock some two billion years ahead.
+    if (t < 0 || !localTime(t, tm) || tm.tm_year > 9999 - 1900) {
         now.m_status = DateTimeStatus::invalid;
         return now;
     }

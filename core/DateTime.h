@@ -25,7 +25,9 @@ public:
     std::int32_t Hours() const;
     std::int32_t Minutes() const;
     std::int32_t Seconds() const;
-    // The span in whole seconds, rounded to nearest, ties away from zero.
+    // The span in whole seconds, rounded to nearest, ties away from zero;
+    // beyond the 64-bit range it clamps to the nearer end, and a day count
+    // that is not a number gives the upper end.
     std::int64_t RoundedSeconds() const;
     DateTimeStatus Status() const { return m_status; }
 
@@ -45,7 +47,8 @@ public:
     DateTimeStatus FromParts(std::int32_t year, std::int32_t month, std::int32_t day,
                              std::int32_t hour, std::int32_t minute, std::int32_t second);
 
-    // The current local moment, to the whole second.
+    // The current local moment, to the whole second; invalid when the clock
+    // reads before 1970 or past year 9999.
     static CDateTime Now();
     // Replaces the clock that Now() reads (tests run against a fixed,
     // steppable clock). An empty function restores the system clock.
@@ -76,14 +79,17 @@ private:
 // Calendar helpers shared by the moment code and the form rules.
 bool IsGregorianLeapYear(std::int32_t year);
 
-// Day number (0 = 30 December 1899) of a proleptic Gregorian date.
-// Preconditions: 0 <= year <= 9999, 1 <= month <= 12, 1 <= day <= month length.
+// Day number (0 = 30 December 1899) of a proleptic Gregorian date with
+// 0 <= year <= 9999, 1 <= month <= 12, 1 <= day <= month length; any other
+// date gives kNoDayNumber.
+inline constexpr std::int32_t kNoDayNumber = INT32_MIN;
 std::int32_t days_from_civil(std::int32_t year, std::int32_t month, std::int32_t day);
 
 struct CivilDate {
     std::int32_t year, month, day;
 };
-// Inverse of days_from_civil. Precondition: n >= days_from_civil(0, 1, 1).
+// Inverse of days_from_civil. A day number outside 1 January 0 .. 31 December
+// 9999 is taken as the nearer of the two.
 CivilDate civil_from_days(std::int32_t n);
 
 extern const char* const kLongDatePattern;  // "%A, %B %d, %Y %H:%M:%S"

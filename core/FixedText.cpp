@@ -173,8 +173,11 @@ std::string layoutUnits(bool negative, std::uint64_t units, int decimals) {
     return std::string(p, end);
 }
 
+// Beyond the contract's range the digit count (E + decimals) could overflow.
+int clampDecimals(int decimals) { return std::clamp(decimals, 0, kMaxFixedDecimals); }
+
 void digitsOf(double value, int decimals, Digits& out) {
-    if (decimals < 0) decimals = 0;
+    decimals = clampDecimals(decimals);
     if (zeroCase(value, decimals, out)) return;
     if (!fastDigits(value, decimals, out)) exactDigits(value, decimals, out);
 }
@@ -246,7 +249,7 @@ void cut(std::uint64_t sig, int e, int decimals, Digits& out) {
 
 bool FixedDigitsFast(double value, int decimals, FixedDigitsResult& out) {
     Digits d;
-    if (decimals < 0) decimals = 0;
+    decimals = clampDecimals(decimals);
     if (zeroCase(value, decimals, d) || fastDigits(value, decimals, d)) {
         out = toResult(d);
         return true;
@@ -256,7 +259,7 @@ bool FixedDigitsFast(double value, int decimals, FixedDigitsResult& out) {
 
 FixedDigitsResult FixedDigitsExact(double value, int decimals) {
     Digits d;
-    exactDigits(value, decimals < 0 ? 0 : decimals, d);
+    exactDigits(value, clampDecimals(decimals), d);
     return toResult(d);
 }
 }  // namespace fixed_detail
@@ -268,7 +271,7 @@ FixedDigitsResult FixedDigits(double value, int decimals) {
 }
 
 std::string FormatFixed(double value, int decimals) {
-    if (decimals < 0) decimals = 0;
+    decimals = clampDecimals(decimals);
     // Infinities and NaNs are never totals; they get a plain word, not digits.
     if (value != value) return "nan";
     if (value - value != 0.0) return value < 0 ? "-inf" : "inf";

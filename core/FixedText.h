@@ -12,16 +12,21 @@ struct FixedDigitsResult {
     bool negative = false;
 };
 
+// The most decimals written; 309 integer digits plus these fill kMaxFixedDigits.
+inline constexpr int kMaxFixedDecimals = 38;
 inline constexpr int kMaxFixedDigits = 347;
 
-// decimals >= 0; exact for every finite value and decimals up to 38.
+// decimals is taken as clamped to [0, kMaxFixedDecimals]: a negative count is
+// none, a larger one is 38. Exact for every finite value. FormatFixed writes
+// "nan", "inf" and "-inf" for the values that have no digits.
 FixedDigitsResult FixedDigits(double value, int decimals);
 std::string FormatFixed(double value, int decimals);
 
 namespace fixed_detail {
 // The two halves of FixedDigits, exposed so tests can run every case against
 // both: the 128-bit path (returns false when the value is outside its reach)
-// and the big-integer path that takes any finite value.
+// and the big-integer path that takes any finite value. decimals is clamped
+// as for FixedDigits.
 bool FixedDigitsFast(double value, int decimals, FixedDigitsResult& out);
 FixedDigitsResult FixedDigitsExact(double value, int decimals);
 }  // namespace fixed_detail

@@ -61,6 +61,7 @@ std::optional<std::string> FebruaryMessage(const BirthFields& f) {
 }
 
 std::int32_t To24Hour(std::int32_t hour12, std::int32_t am) {
+    if (hour12 < 1 || hour12 > 12) return -1;  // also keeps the +12 from overflowing
     std::int32_t hour = hour12 == 12 ? 0 : hour12;
     if (am == 0) hour += 12;
     return hour;

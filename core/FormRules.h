@@ -39,11 +39,13 @@ struct BirthFields {
 std::optional<std::string> FebruaryMessage(const BirthFields& f);
 
 // 12-hour clock to 24-hour: 12 AM is 0, 12 PM is 12. Any non-zero am is AM.
+// An hour outside 1..12 gives -1, an hour no calendar accepts.
 std::int32_t To24Hour(std::int32_t hour12, std::int32_t am);
 
 // What Calculate makes of the form once every field has been read: the
 // February message when that rule refuses the day, else the birth moment,
-// which the calendar may still find invalid (31 April, day 0, 29 Feb 1900).
+// which the calendar may still find invalid (31 April, day 0, 29 Feb 1900,
+// an hour outside 1..12).
 std::variant<std::string, CDateTime> BirthMoment(const BirthFields& f);
 
 }  // namespace form

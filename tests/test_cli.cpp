@@ -125,6 +125,55 @@ TEST(Cli, UsageFaults) {
     }
 }
 
+// Arguments come back in messages escaped and cut, never as raw bytes a
+// terminal would act on.
+TEST(Cli, EchoedArgumentsAreEscapedAndCut) {
+    struct Case {
+        std::string arg, shown;
+    } cases[] = {
+        {"XM", "XM"},
+        {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x7f\x9b\xc3\xa9", "\\x7f\\x9b\\xc3\\xa9"},  // DEL, an 8-bit CSI, UTF-8
+        {"back\\slash", "back\\\\slash"},
+        {std::string(40, 'x'), std::string(40, 'x')},
+        {std::string(41, 'x'), std::string(40, 'x') + "..."},
+        {std::string(39, 'x') + "\x1b\x1b", std::string(39, 'x') + "\\x1b..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownArgument(c.arg), c.shown) << c.arg;
+
+    const std::string huge(128 * 1024, '9');
+    const std::vector<std::string> shownIn[] = {
+        {"--now", "\x1b]0;owned\x07", "7", "18", "1980", "1", "1", "1", "AM"},
+        {"--now=" + huge, "7", "18", "1980", "1", "1", "1", "AM"},
+        {"--\x1b[2J", "7", "18", "1980", "1", "1", "1", "AM"},
+        {"7", "18", "1980", "1", "1", "1", "\x1b[31m" + huge},
+    };
+    for (const auto& args : shownIn) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+        EXPECT_LT(r.err.size(), 1000u);
+    }
+}
+
+// A stream that refuses every character, like a full disk.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(Cli, OutputThatCannotBeWrittenFails) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--now", kNow, "7", "18", "1980", "1", "1", "1", "AM"}, {"--help"}}) {
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        EXPECT_EQ(RunCli(args, out, err), kCliOutputLost);
+        EXPECT_EQ(err.str().rfind("yearwise-cli: cannot write the ", 0), 0u) << err.str();
+    }
+}
+
 TEST(Cli, HelpAndWatchWithoutATerminal) {
     const CliRun help = run({"--help"});
     EXPECT_EQ(help.code, 0);

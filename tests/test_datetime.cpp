@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -155,6 +156,30 @@ TEST(Calendar, EveryDayRoundTrips) {
     EXPECT_EQ(expectedDay, days_from_civil(9999, 12, 31) + 1);
 }
 
+// Outside the calendar's range the helpers give a stated result instead of
+// reading past a table or overflowing.
+TEST(Calendar, DaysOutsideTheRangeHaveADefinedResult) {
+    const std::int32_t refused[][3] = {{-1, 1, 1}, {10000, 1, 1}, {2000, 0, 1}, {2000, 13, 1},
+                                       {2000, 1, 0},  {2000, 4, 31}, {1900, 2, 29}, {2001, 2, 29},
+                                       {INT32_MAX, INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN, INT32_MIN}};
+    for (const auto& d : refused)
+        EXPECT_EQ(days_from_civil(d[0], d[1], d[2]), kNoDayNumber) << d[0] << "-" << d[1] << "-" << d[2];
+    EXPECT_EQ(days_from_civil(2000, 2, 29), 36585);
+
+    struct Case {
+        std::int32_t n;
+        CivilDate date;
+    } cases[] = {
+        {INT32_MAX, {9999, 12, 31}}, {days_from_civil(9999, 12, 31) + 1, {9999, 12, 31}},
+        {INT32_MIN, {0, 1, 1}},      {days_from_civil(0, 1, 1) - 1, {0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        const CivilDate got = civil_from_days(c.n);
+        EXPECT_EQ(got.year * 10000 + got.month * 100 + got.day,
+                  c.date.year * 10000 + c.date.month * 100 + c.date.day) << c.n;
+    }
+}
+
 TEST(Difference, SignedLinearDays) {
     const CDateTime a = make({1899, 12, 30, 0, 0, 0});
     const CDateTime b = make({1899, 12, 29, 18, 0, 0});
@@ -227,6 +252,11 @@ TEST(SpanParts, WholeSecondsFromMomentsAndDirectSpans) {
     // The raw day count itself stays as computed.
     EXPECT_EQ(make({2000, 1, 1, 1, 0, 0}).Difference(make({2000, 1, 1, 0, 0, 0})).TotalDays(),
               0.04166666666424135);
+    // Day counts no two moments give clamp instead of overflowing.
+    EXPECT_EQ(CDateTimeSpan(1e300, DateTimeStatus::valid).RoundedSeconds(), INT64_MAX);
+    EXPECT_EQ(CDateTimeSpan(-HUGE_VAL, DateTimeStatus::valid).RoundedSeconds(), INT64_MIN);
+    EXPECT_EQ(CDateTimeSpan(std::nan(""), DateTimeStatus::valid).RoundedSeconds(), INT64_MAX);
+    EXPECT_EQ(CDateTimeSpan(-1e300, DateTimeStatus::valid).Seconds(), static_cast<int>(INT64_MIN % 60));
 }
 
 // Runs Now() against a fixed clock in a given time zone.
@@ -275,6 +305,9 @@ TEST_F(NowTest, LocalTimeInSeveralZonesAndAcrossDaylightSaving) {
 
 TEST_F(NowTest, NegativeClockIsInvalidAndTheSameSecondGivesEqualMoments) {
     EXPECT_EQ(nowIn("UTC", -1), "invalid");
+    // Past year 9999, and where the C library's year field is near its limit.
+    EXPECT_EQ(nowIn("UTC", 253402300800), "invalid");       // 1 January 10000
+    EXPECT_EQ(nowIn("UTC", 67767987341548800), "invalid");  // year 2147484000
     setenv("TZ", "UTC", 1);
     tzset();
     CDateTime::SetTimeSource([] { return std::time_t{1700000000}; });

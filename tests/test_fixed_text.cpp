@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -239,6 +240,29 @@ TEST(FormatFixed, NonFiniteValuesGetWordsNotDigits) {
     EXPECT_EQ(FormatFixed(HUGE_VAL, 5), "inf");
     EXPECT_EQ(FormatFixed(-HUGE_VAL, 5), "-inf");
     EXPECT_EQ(FormatFixed(1.5, -3), "2");  // negative decimals count as none
+    EXPECT_EQ(FormatFixed(1.5, INT_MIN), "2");
 }
 
+}  // namespace
+
+namespace {
+// Counts past 38 decimals are taken as 38, on every route, even where the
+// digit count E + decimals would leave the int range.
+TEST(FixedDigits, DecimalsBeyondTheContractClampTo38) {
+    const std::string zeros38(38, '0');
+    EXPECT_EQ(FormatFixed(1.0, INT_MAX), "1." + zeros38);
+    EXPECT_EQ(FormatFixed(1.0, 39), "1." + zeros38);
+    EXPECT_EQ(FormatFixed(-2.5e-300, INT_MAX), "-0." + zeros38);
+    EXPECT_EQ(FormatFixed(1.7976931348623157e308, INT_MAX),
+              "17976931348623157" + std::string(292, '0') + "." + zeros38);
+    for (double v : {1.0, 0.1, 1e-300, 1.7976931348623157e308, 123456.789}) {
+        const std::string expected = layoutOf(FixedDigits(v, 38));
+        EXPECT_EQ(layoutOf(FixedDigits(v, INT_MAX)), expected) << v;
+        EXPECT_EQ(layoutOf(fixed_detail::FixedDigitsExact(v, INT_MAX)), expected) << v;
+        FixedDigitsResult fast;
+        if (fixed_detail::FixedDigitsFast(v, INT_MAX, fast)) {
+            EXPECT_EQ(layoutOf(fast), expected) << v;
+        }
+    }
+}
 }  // namespace

@@ -60,7 +60,10 @@ TEST(FebruaryRule, EveryFourthYearIsLeap) {
 TEST(HourConversion, TwelveHourToTwentyFour) {
     struct Case {
         int hour, am, expected;
-    } cases[] = {{12, 1, 0}, {1, 1, 1}, {11, 1, 11}, {12, 0, 12}, {1, 0, 13}, {11, 0, 23}, {5, 2, 5}};
+    } cases[] = {{12, 1, 0}, {1, 1, 1}, {11, 1, 11}, {12, 0, 12}, {1, 0, 13}, {11, 0, 23}, {5, 2, 5},
+                 // Hours off the 12-hour clock are refused, not wrapped or overflowed.
+                 {0, 1, -1}, {13, 0, -1}, {-5, 0, -1}, {INT32_MAX, 0, -1}, {INT32_MAX - 11, 0, -1},
+                 {INT32_MIN, 1, -1}};
     for (const Case& c : cases) EXPECT_EQ(form::To24Hour(c.hour, c.am), c.expected) << c.hour << " " << c.am;
 }
 
@@ -83,6 +86,8 @@ TEST(BirthMoment, FebruaryRuleThenHourThenCalendar) {
         {{.month = 2, .day = 29, .year = 1900, .hour = 1, .minute = 0, .second = 0, .am = 1}, "invalid"},  // passes the form, not the calendar
         {{.month = 4, .day = 31, .year = 1990, .hour = 1, .minute = 0, .second = 0, .am = 1}, "invalid"},
         {{.month = 7, .day = 0, .year = 1990, .hour = 1, .minute = 0, .second = 0, .am = 1}, "invalid"},
+        {{.month = 7, .day = 18, .year = 1980, .hour = INT32_MAX, .minute = 0, .second = 0, .am = 0}, "invalid"},  // PM would add 12 past the 32-bit range
+        {{.month = 7, .day = 18, .year = 1980, .hour = 0, .minute = 0, .second = 0, .am = 1}, "invalid"},
     };
     for (const Case& c : cases) EXPECT_EQ(text(form::BirthMoment(c.f)), c.expected);
 }

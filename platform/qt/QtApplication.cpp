@@ -1,6 +1,7 @@
 // Process start: the Qt application object.
 #include "QtAccessibility.h"
 #include "QtBackend.h"
+#include "QtStartup.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ bool ws::Initialize(int, char** argv) {
     static int argc = 1;
     static char* args[] = {argv && argv[0] ? argv[0] : const_cast<char*>("yearwise"), nullptr};
     if (QApplication::instance() == nullptr) {
+        if (!qtws::PrepareStartup()) return false;
         auto* app = new QApplication(argc, args);
         app->setQuitOnLastWindowClosed(false);
         // Qt adopts the desktop's locale; the program's texts are the same

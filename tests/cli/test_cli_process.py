@@ -1,0 +1,239 @@
+"""yearwise-cli as a process: lost output, and --watch on a pseudo-terminal
+under hang-ups, failed writes, signals and job control.
+
+    python3 test_cli_process.py path/to/yearwise-cli
+
+The watch runs the way a shell runs a foreground job: a session leader owns
+the terminal, the program gets a process group of its own that is the
+terminal's foreground group (so Ctrl-Z really stops it), and the leader
+reports each change of the program's state on a pipe.
+"""
+import errno
+import fcntl
+import os
+import resource
+import select
+import signal
+import subprocess
+import sys
+import termios
+import threading
+import time
+import unittest
+
+CLI = None
+FIELDS = ["7", "18", "1980", "1", "1", "1", "AM"]
+SHOW_CURSOR = b"\x1b[?25h"
+HIDE_CURSOR = b"\x1b[?25l"
+
+
+def job_leader(argv):
+    """Session leader: runs argv[after --] as a foreground job and reports."""
+    status_fd = int(argv[0])
+    ignore_hup = "--ignore-hup" in argv
+    command = argv[argv.index("--") + 1:]
+    fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+    signal.signal(signal.SIGHUP, signal.SIG_IGN)  # outlive a hang-up to report it
+    pid = os.fork()
+    if pid == 0:
+        os.setpgid(0, 0)
+        signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+        os.tcsetpgrp(0, os.getpid())
+        signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+        signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+        signal.signal(signal.SIGHUP, signal.SIG_IGN if ignore_hup else signal.SIG_DFL)
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))  # SIGQUIT leaves no core file
+        os.execv(command[0], command)
+    out = os.fdopen(status_fd, "w", buffering=1)
+    out.write(f"pid {pid}\n")
+    while True:
+        _, st = os.waitpid(pid, os.WUNTRACED | os.WCONTINUED)
+        if os.WIFSTOPPED(st):
+            out.write(f"stopped {os.WSTOPSIG(st)}\n")
+        elif os.WIFCONTINUED(st):
+            out.write("continued\n")
+        elif os.WIFSIGNALED(st):
+            out.write(f"signaled {os.WTERMSIG(st)}\n")
+            return
+        else:
+            out.write(f"exited {os.WEXITSTATUS(st)}\n")
+            return
+
+
+class Drain(threading.Thread):
+    """Reads a descriptor until it ends, so the program never blocks writing."""
+
+    def __init__(self, fd):
+        super().__init__(daemon=True)
+        self.fd, self.data, self.lock = fd, bytearray(), threading.Lock()
+        self.start()
+
+    def run(self):
+        while True:
+            try:
+                chunk = os.read(self.fd, 4096)
+            except OSError:
+                return
+            if not chunk:
+                return
+            with self.lock:
+                self.data += chunk
+
+    def text(self):
+        with self.lock:
+            return bytes(self.data)
+
+
+class Watch:
+    """yearwise-cli --watch as the foreground job of a fresh pseudo-terminal."""
+
+    def __init__(self, ignore_hup=False, separate_output=False):
+        self.master, self.slave = os.openpty()
+        self.out_master = self.out_slave = None
+        stdout = self.slave
+        if separate_output:  # standard output on a terminal of its own
+            self.out_master, self.out_slave = os.openpty()
+            stdout = self.out_slave
+        status_r, status_w = os.pipe()
+        err_r, err_w = os.pipe()
+        leader = [sys.executable, os.path.abspath(__file__), "--job-leader", str(status_w)]
+        if ignore_hup:
+            leader.append("--ignore-hup")
+        self.proc = subprocess.Popen(leader + ["--", CLI, "--watch"] + FIELDS, stdin=self.slave,
+                                     stdout=stdout, stderr=err_w, pass_fds=[status_w],
+                                     start_new_session=True)
+        os.close(status_w)
+        os.close(err_w)
+        self.status = os.fdopen(status_r, "r")
+        self.screen = Drain(self.out_master if separate_output else self.master)
+        self.err = Drain(err_r)
+        self.pid = int(self.next_event(5).split()[1])
+
+    def next_event(self, timeout):
+        ready, _, _ = select.select([self.status], [], [], timeout)
+        if not ready:
+            return None
+        return self.status.readline().strip() or None
+
+    def wait_for_screen(self, text, after=0, timeout=5):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if text in self.screen.text()[after:]:
+                return True
+            time.sleep(0.02)
+        return False
+
+    def line_discipline(self):
+        """(echo on, canonical input on) of the program's terminal."""
+        lflag = termios.tcgetattr(self.slave)[3]
+        return bool(lflag & termios.ECHO), bool(lflag & termios.ICANON)
+
+    def close(self):
+        try:
+            os.kill(self.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.proc.wait(5)
+        for fd in (self.master, self.slave, self.out_master, self.out_slave):
+            if fd is not None:
+                try:
+                    os.close(fd)
+                except OSError:
+                    pass
+        self.status.close()
+
+
+def cursor_shown_last(screen):
+    return screen.rfind(SHOW_CURSOR) > screen.rfind(HIDE_CURSOR)
+
+
+class WatchOnATerminal(unittest.TestCase):
+    def start(self, **kw):
+        w = Watch(**kw)
+        self.addCleanup(w.close)
+        self.assertTrue(w.wait_for_screen(b"Total Seconds"), w.screen.text())
+        self.assertEqual(w.line_discipline(), (False, False))
+        return w
+
+    def assertRestored(self, w):
+        self.assertEqual(w.line_discipline(), (True, True))
+        deadline = time.monotonic() + 2  # the last bytes may still be on their way
+        while not cursor_shown_last(w.screen.text()) and time.monotonic() < deadline:
+            time.sleep(0.02)
+        self.assertTrue(cursor_shown_last(w.screen.text()), w.screen.text()[-80:])
+
+    def test_q_ends_the_watch_and_restores_the_terminal(self):
+        w = self.start()
+        os.write(w.master, b"q")
+        self.assertEqual(w.next_event(5), "exited 0")
+        self.assertRestored(w)
+
+    def test_ending_signals_restore_the_terminal_then_end_the_program(self):
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGQUIT, signal.SIGHUP):
+            with self.subTest(signal=sig.name):
+                w = self.start()
+                os.kill(w.pid, sig)
+                self.assertEqual(w.next_event(5), f"signaled {int(sig)}")
+                self.assertRestored(w)
+
+    def test_ctrl_z_hands_back_the_terminal_and_continue_redraws(self):
+        w = self.start()
+        os.write(w.master, b"\x1a")  # Ctrl-Z, turned into SIGTSTP by the terminal
+        self.assertEqual(w.next_event(5), f"stopped {int(signal.SIGTSTP)}")
+        self.assertRestored(w)
+        seen = len(w.screen.text())
+        os.kill(w.pid, signal.SIGCONT)
+        self.assertEqual(w.next_event(5), "continued")
+        self.assertTrue(w.wait_for_screen(b"Total Seconds", after=seen), w.screen.text()[seen:])
+        self.assertEqual(w.line_discipline(), (False, False))
+        os.write(w.master, b"q")
+        self.assertEqual(w.next_event(5), "exited 0")
+        self.assertRestored(w)
+
+    def test_a_hang_up_ends_the_watch_even_with_sighup_ignored(self):
+        w = self.start(ignore_hup=True)
+        os.close(w.master)
+        w.master = None
+        self.assertEqual(w.next_event(5), "exited 1")
+
+    def test_a_failed_write_ends_the_watch(self):
+        w = self.start(separate_output=True)
+        os.close(w.out_master)  # the output terminal hangs up; writes fail with EIO
+        w.out_master = None
+        self.assertEqual(w.next_event(5), "exited 1")
+        w.err.join(5)  # standard error ends once the leader has gone too
+        self.assertIn(b"yearwise-cli: cannot write the figures: Input/output error\n", w.err.text())
+        self.assertEqual(w.line_discipline(), (True, True))
+
+
+class LostOutput(unittest.TestCase):
+    def run_cli(self, args, redirect):
+        return subprocess.run(["sh", "-c", f'exec "$0" "$@" {redirect}', CLI] + args,
+                              stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=10)
+
+    def test_a_failed_write_of_standard_output_is_reported_and_fails(self):
+        cases = [
+            (FIELDS, ">/dev/full", "the figures", errno.ENOSPC),
+            (["--help"], ">/dev/full", "the help", errno.ENOSPC),
+            (FIELDS, ">&-", "the figures", errno.EBADF),
+            (["--help"], ">&-", "the help", errno.EBADF),
+            (["--now", "2026-12-15 12:00:00", "4", "31", "1990", "1", "1", "1", "AM"], ">/dev/full",
+             "the figures", errno.ENOSPC),  # the calendar refuses: the empty date line is lost too
+        ]
+        for args, redirect, what, err in cases:
+            with self.subTest(args=args[:1], redirect=redirect):
+                r = self.run_cli(args, redirect)
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(f"yearwise-cli: cannot write {what}: {os.strerror(err)}\n".encode(), r.stderr)
+
+    def test_output_that_arrives_still_succeeds(self):
+        r = self.run_cli(["--help"], ">/dev/null")
+        self.assertEqual((r.returncode, r.stderr), (0, b""))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1 and sys.argv[1] == "--job-leader":
+        job_leader(sys.argv[2:])
+        sys.exit(0)
+    CLI = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
