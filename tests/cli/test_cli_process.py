@@ -11,9 +11,11 @@ reports each change of the program's state on a pipe.
 import errno
 import fcntl
 import os
+import re
 import resource
 import select
 import signal
+import struct
 import subprocess
 import sys
 import termios
@@ -186,6 +188,21 @@ class WatchOnATerminal(unittest.TestCase):
         self.assertEqual(w.next_event(5), "continued")
         self.assertTrue(w.wait_for_screen(b"Total Seconds", after=seen), w.screen.text()[seen:])
         self.assertEqual(w.line_discipline(), (False, False))
+        os.write(w.master, b"q")
+        self.assertEqual(w.next_event(5), "exited 0")
+        self.assertRestored(w)
+
+    def test_a_narrower_terminal_gets_lines_cut_to_its_width(self):
+        w = self.start()
+        seen = len(w.screen.text())
+        fcntl.ioctl(w.master, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 20, 0, 0))
+        os.kill(w.pid, signal.SIGWINCH)  # the terminal tells its foreground job
+        self.assertTrue(w.wait_for_screen(b"\x1b[2J", after=seen), w.screen.text()[seen:])
+        self.assertTrue(w.wait_for_screen(b"Total Seconds: 14", after=seen), w.screen.text()[seen:])
+        redraw = w.screen.text()[seen:]
+        redraw = redraw[redraw.index(b"\x1b[2J"):]
+        for line in re.split(rb"[\r\n]+", re.sub(rb"\x1b\[[0-9;?]*[A-Za-z]", b"", redraw)):
+            self.assertLessEqual(len(line), 19, line)
         os.write(w.master, b"q")
         self.assertEqual(w.next_event(5), "exited 0")
         self.assertRestored(w)
