@@ -7,10 +7,17 @@
 #include <QProcess>
 #include <QUrl>
 
+QString qtws::HelpPagePath(const std::string& helpFile) {
+    const QFileInfo hlp(Q(helpFile));
+    const QString name = hlp.completeBaseName() + QStringLiteral(".html");
+    const QString beside = hlp.dir().filePath(name);
+    const QString installed = QDir::cleanPath(hlp.dir().filePath(QStringLiteral("../share/yearwise/") + name));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+}
+
 namespace {
 bool DesktopHelp(HWND owner, const std::string& file, std::uint32_t, std::uint32_t context) {
-    QFileInfo hlp(QString::fromStdString(file));
-    const QString html = hlp.dir().filePath(hlp.completeBaseName() + QStringLiteral(".html"));
+    const QString html = qtws::HelpPagePath(file);
     if (!QFileInfo::exists(html)) {
         ws::ShowMessageBox(owner, "Cannot find the help file " + html.toStdString() + ".", "Help",
                            MB_OK | MB_ICONEXCLAMATION);
