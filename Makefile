@@ -12,7 +12,11 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 120
 FUZZ_TARGETS = form fixed cli
 
-.PHONY: all deps configure build test test-asan run bench fuzz clean
+PREFIX ?= /usr/local
+# What `make run` may start, with the help page: no tests, no benchmarks.
+PROGRAMS = yearwise yearwise-cli yw_help
+
+.PHONY: all deps configure build test test-asan run install package bench fuzz clean
 
 all: build
 
@@ -45,8 +49,19 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) --parallel 2
 	@tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
-run: build
+run: configure
+	cmake --build $(BUILD) --target $(PROGRAMS)
 	@scripts/run $(BUILD)
+
+# `make install PREFIX=... DESTDIR=...`
+install: configure
+	cmake --build $(BUILD) --target $(PROGRAMS) yw_desktop
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, $(BUILD)/yearwise_<version>_<arch>.deb.
+package: configure
+	cmake --build $(BUILD) --target $(PROGRAMS) yw_desktop
+	cd $(BUILD) && cpack
 
 bench: build
 	@scripts/bench $(BUILD)

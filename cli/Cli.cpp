@@ -14,12 +14,14 @@
 #include "Watch.h"
 #include "FormFields.h"
 #include "FormRules.h"
+#include "ProgramInfo.h"
 
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: yearwise-cli [--now \"YYYY-MM-DD HH:MM:SS\"] [--watch] MONTH DAY YEAR HOUR MINUTE SECOND AM|PM\n"
+    "       yearwise-cli --help | --version\n"
     "  Shows the age of a birth moment given on the 12-hour clock, e.g.\n"
     "    yearwise-cli 7 18 1980 1 1 1 AM\n"
     "  --now    compute against this moment (24-hour clock) instead of the clock\n"
@@ -30,6 +32,7 @@ struct Options {
     std::optional<std::string> now;
     bool watch = false;
     bool help = false;
+    bool version = false;
     std::vector<std::string> fields;
 };
 
@@ -44,6 +47,8 @@ std::optional<std::string> parseArgs(const std::vector<std::string>& args, Optio
             optionsEnded = true;
         } else if (a == "--help") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--watch") {
             o.watch = true;
         } else if (a == "--now" || a.rfind("--now=", 0) == 0) {
@@ -58,7 +63,7 @@ std::optional<std::string> parseArgs(const std::vector<std::string>& args, Optio
             return "unknown option " + ShownArgument(a);
         }
     }
-    if (o.help) return std::nullopt;
+    if (o.help || o.version) return std::nullopt;
     if (o.watch && o.now) return "--watch cannot be combined with --now";
     if (o.fields.size() != 7)
         return "expected 7 fields (MONTH DAY YEAR HOUR MINUTE SECOND AM|PM), got " +
@@ -138,6 +143,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (o.help) {
         out << kUsage;
         return finishOutput(out, err, "the help", kCliOk);
+    }
+    if (o.version) {
+        out << kProgramName << ' ' << kVersionText << "\n";
+        return kCliOk;
     }
     std::optional<CDateTime> fixedNow;
     if (o.now) {

@@ -185,4 +185,23 @@ TEST(Cli, HelpAndWatchWithoutATerminal) {
     EXPECT_EQ(w.out, "");
 }
 
+TEST(Cli, VersionIsOneLineAndExitsZero) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"},
+                                                 {"--now", kNow, "--version"},
+                                                 {"7", "18", "--version"}}) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.out, "Yearwise 1.01.080202\n");
+        EXPECT_EQ(r.err, "");
+    }
+    // Still a usage fault: an unknown option, or --version after "--".
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--version", "--bogus"},
+                                                 {"--", "--version"}}) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_NE(run({"--help"}).out.find("--version"), std::string::npos);
+}
+
 }  // namespace

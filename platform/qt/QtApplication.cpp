@@ -26,6 +26,7 @@ bool ws::Initialize(int, char** argv) {
         if (!qtws::PrepareStartup()) return false;
         auto* app = new QApplication(argc, args);
         app->setQuitOnLastWindowClosed(false);
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Yearwise"));  // ties windows to the desktop entry
         // Qt adopts the desktop's locale; the program's texts are the same
         // everywhere, so the C library stays in the "C" locale.
         std::setlocale(LC_ALL, "C");

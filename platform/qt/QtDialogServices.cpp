@@ -119,8 +119,9 @@ ws::Result ws::DefaultProc(Window window, MessageId message, WParam wParam, LPar
     case WM_SETICON: {
         HICON old = wParam == ICON_BIG ? d->bigIcon : d->smallIcon;
         (wParam == ICON_BIG ? d->bigIcon : d->smallIcon) = reinterpret_cast<HICON>(lParam);
-        QIcon combined;
-        if (d->bigIcon) combined.addPixmap(d->bigIcon->icon.pixmap(32, 32));
+        // Every size of the big icon goes to the window manager, which
+        // picks for the task bar and HiDPI screens; the small one at 16.
+        QIcon combined = d->bigIcon ? d->bigIcon->icon : QIcon();
         if (d->smallIcon) combined.addPixmap(d->smallIcon->icon.pixmap(16, 16));
         d->setWindowIcon(combined);
         return reinterpret_cast<LRESULT>(old);

@@ -10,6 +10,14 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+QString qtws::HelpPagePath(const std::string& helpFile) {
+    const QFileInfo hlp(Q(helpFile));
+    const QString name = hlp.completeBaseName() + QStringLiteral(".html");
+    const QString beside = hlp.dir().filePath(name);
+    const QString installed = QDir::cleanPath(hlp.dir().filePath(QStringLiteral("../share/yearwise/") + name));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+}
+
 namespace {
 
 class HelpWindow : public QTextBrowser {
@@ -38,14 +46,8 @@ QPointer<HelpWindow>& OpenWindow() {
     return window;
 }
 
-// The page that stands for a .HLP path: the .html of the same name.
-QString HelpPage(const std::string& file) {
-    const QFileInfo hlp(QString::fromStdString(file));
-    return hlp.dir().filePath(hlp.completeBaseName() + QStringLiteral(".html"));
-}
-
 bool HelpWindowEngine(HWND, const std::string& file, std::uint32_t, std::uint32_t context) {
-    const QString page = HelpPage(file);
+    const QString page = qtws::HelpPagePath(file);
     QFile readable(page);
     if (!readable.open(QIODevice::ReadOnly)) return false;  // missing or unreadable: the caller says so
     QPointer<HelpWindow>& window = OpenWindow();

@@ -2,6 +2,8 @@
 #include "QtBackend.h"
 #include "Resources.h"
 
+#include <QDirIterator>
+
 #include <map>
 
 using namespace qtws;
@@ -11,10 +13,17 @@ HICON ws::LoadIconResource(int id) {
     if (const auto it = loaded.find(id); it != loaded.end()) return it->second;
     const IconResource* res = FindIconResource(id);
     if (res == nullptr || res->count == 0) return nullptr;
+    QStringList files;
+    for (int i = 0; i < res->count; ++i) files << QStringLiteral(":/yearwise/icon/") + QString::fromLatin1(res->files[i]);
+    // The desktop asks for more sizes than a Windows icon group holds: the
+    // same picture at those sizes is embedded under the group's number.
+    QDirIterator sizes(QStringLiteral(":/yearwise/icon/%1").arg(id), {QStringLiteral("*.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (sizes.hasNext()) files << sizes.next();
     QIcon icon;
     QList<QSize> have;
-    for (int i = 0; i < res->count; ++i) {
-        const QPixmap image(QStringLiteral(":/yearwise/icon/") + QString::fromLatin1(res->files[i]));
+    for (const QString& file : files) {
+        const QPixmap image(file);
         if (image.isNull() || have.contains(image.size())) continue;  // best image of each size first
         have.append(image.size());
         icon.addPixmap(image);

@@ -1,0 +1,73 @@
+"""The real program's window belongs to its desktop entry: its WM_CLASS is
+the entry's StartupWMClass, and _NET_WM_ICON carries the icon at every size
+the icon theme has.
+
+Run under a virtual X display (xvfb-run) by CTest, with YW_PROGRAM and
+YW_SOURCE_DIR set.
+"""
+
+import os
+import re
+import subprocess
+import time
+import unittest
+
+PROGRAM = os.environ.get("YW_PROGRAM", "")
+DESKTOP = os.path.join(os.environ.get("YW_SOURCE_DIR", ""), "res", "linux", "org.example.Yearwise.desktop")
+TITLE = r"Yearwise \*Freeware by Brenmor\*"
+THEME_SIZES = [16, 24, 32, 48, 64, 128, 256]
+
+
+def xprop(window, *args):
+    return subprocess.run(["xprop", "-id", window, *args], capture_output=True, text=True,
+                          timeout=30).stdout
+
+
+class Window(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)  # the real X11 back end
+        cls.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+        cls.window = ""
+        for _ in range(100):
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                cls.window = found[0]
+                break
+            time.sleep(0.1)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.process.kill()
+        cls.process.wait()
+
+    def setUp(self):
+        self.assertTrue(self.window, "the main window did not appear")
+
+    def test_wm_class_is_the_entrys_startup_class(self):
+        with open(DESKTOP, encoding="utf-8") as f:
+            wm_class = re.search(r"(?m)^StartupWMClass=(.*)$", f.read()).group(1)
+        instance, klass = re.findall(r'"([^"]*)"', xprop(self.window, "WM_CLASS"))
+        self.assertEqual(klass, wm_class)
+
+    def test_net_wm_icon_carries_every_theme_size(self):
+        text = xprop(self.window, "-len", "4000000", "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON")
+        numbers = [int(n) for n in re.findall(r"\d+", text.split("=", 1)[-1])]
+        sizes, at = [], 0
+        while at + 2 <= len(numbers):
+            width, height = numbers[at], numbers[at + 1]
+            pixels = numbers[at + 2:at + 2 + width * height]
+            self.assertEqual(len(pixels), width * height, "icon %dx%d is cut short" % (width, height))
+            # ARGB: a drawn picture on a transparent background.
+            alphas = {p >> 24 for p in pixels}
+            self.assertEqual(alphas, {0, 255}, "icon %dx%d" % (width, height))
+            sizes.append((width, height))
+            at += 2 + width * height
+        self.assertEqual(sorted(sizes), [(s, s) for s in THEME_SIZES])
+
+
+if __name__ == "__main__":
+    unittest.main()
