@@ -80,7 +80,10 @@ public:
     QPointer<QWidget> owner;
     ws::PaintObject* painter = nullptr;
 
+    bool frameCentred = false;         // placed by the whole frame, not just the client area
+
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
+    void Centre();
     void ResetSystemMenu();
     void ShowSystemMenu(QPoint global);
     // The window menu for a right-click, Shift+F10 or the Menu key over
@@ -92,6 +95,7 @@ public:
     int DefaultButtonId() const;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QStyleOption>
 #include <QStylePainter>
 
@@ -232,6 +233,32 @@ QWidget* DialogWindow::MakeControl(const ControlTemplate& c) {
     }
     // A class this back end does not know: keep its place, show nothing.
     return new QWidget(this);
+}
+
+// Centres the whole frame, title bar included, over a visible owner, else
+// in the screen's work area, keeping it inside the work area. The frame's
+// size is known only once the window manager has framed the window, so
+// the first placement takes the client area and event() corrects it once
+// the frame is known.
+void DialogWindow::Centre() {
+    QScreen* screen = owner && owner->isVisible() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    QRect around = work;
+    if (owner && owner->isVisible() && !owner->isMinimized()) around = owner->frameGeometry();
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QRect frame(QPoint(0, 0), size().grownBy(margins));
+    frame.moveCenter(around.center());
+    frame.moveLeft(std::clamp(frame.left(), work.left(), std::max(work.left(), work.right() - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), work.top(), std::max(work.top(), work.bottom() - frame.height())));
+    move(frame.topLeft());
+    frameCentred = !margins.isNull();
+}
+
+bool DialogWindow::event(QEvent* event) {
+    if (!frameCentred && isVisible() && event->type() == QEvent::Move && windowHandle() &&
+        !windowHandle()->frameMargins().isNull())
+        Centre();
+    return QDialog::event(event);
 }
 
 void DialogWindow::SendCommand(int id, QWidget* control) {

@@ -22,16 +22,7 @@ int ws::RunModal(Window dialog) {
     DialogWindow* d = AsDialog(dialog);
     if (d == nullptr) return -1;
     if (d->ended) return d->result;
-    // Centre over a visible owner, else in the screen's work area.
-    QScreen* screen = d->owner && d->owner->isVisible() ? d->owner->screen() : QGuiApplication::primaryScreen();
-    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    QRect around = work;
-    if (d->owner && d->owner->isVisible() && !d->owner->isMinimized()) around = d->owner->frameGeometry();
-    QRect frame(QPoint(0, 0), d->size());
-    frame.moveCenter(around.center());
-    frame.moveLeft(std::clamp(frame.left(), work.left(), std::max(work.left(), work.right() - frame.width())));
-    frame.moveTop(std::clamp(frame.top(), work.top(), std::max(work.top(), work.bottom() - frame.height())));
-    d->move(frame.topLeft());
+    d->Centre();
     // The owner takes no input while this runs. A dialog without owner has
     // nothing to block and carries no modal hint for the window manager;
     // windows of their own, such as the help window, stay usable.
