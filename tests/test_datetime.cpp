@@ -254,6 +254,8 @@ TEST_F(NowTest, LocalTimeInSeveralZonesAndAcrossDaylightSaving) {
     } cases[] = {
         {"UTC", 0, "1970-01-01 00:00:00"},
         {"UTC", 951782400, "2000-02-29 00:00:00"},
+        // Past the 32-bit clock's end in January 2038.
+        {"UTC", 2208988800, "2040-01-01 00:00:00"},
         {"America/New_York", 951782400, "2000-02-28 19:00:00"},
         {"Asia/Kolkata", 951782400, "2000-02-29 05:30:00"},
         // Berlin springs forward at 01:00 UTC on 31 March 2024: 01:59:59 CET
