@@ -29,7 +29,7 @@ $(WIN_BUILD)/build.ninja: CMakeLists.txt cmake/mingw-i686.cmake | deps
 # yearwise-cli.exe and the help page, in $(WIN_BUILD)/bin.
 windows: deps $(WIN_BUILD)/build.ninja
 	cmake --build $(WIN_BUILD) --target yearwise-cli
-	@echo "Windows programs in $(WIN_BUILD)/bin: $$(cd $(WIN_BUILD)/bin && ls *.exe *.html | tr '\n' ' ')"
+	@echo "yearwise-cli.exe and its help page yearwise.html are in $(WIN_BUILD)/bin"
 
 test: test-linux test-windows
 
