@@ -1,5 +1,5 @@
-# The two entry points: `make run` and `make test`. Both install what is
-# missing first, so they work on a fresh Debian 12 machine.
+# The entry points: `make run`, `make test` and `make windows`. They install
+# what is missing first, so they work on a fresh Debian 12 machine.
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -11,12 +11,18 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 120
 FUZZ_TARGETS = form fixed cli
+# The 32-bit Windows programs, cross-built with MinGW-w64 and run under Wine.
+WIN_BUILD ?= build-win32
+WIN_CMAKE_FLAGS ?= $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+  -DYW_LINUX_CLI=$(abspath $(BUILD))/bin/yearwise-cli
+WIN_READY = scripts/windows-ready
 
 PREFIX ?= /usr/local
 # What `make run` may start, with the help page: no tests, no benchmarks.
 PROGRAMS = yearwise yearwise-cli yw_help
 
-.PHONY: all deps configure build test test-asan run install package bench fuzz clean
+.PHONY: all deps configure build test test-linux test-asan test-windows windows windows-build \
+        run install package bench fuzz clean
 
 all: build
 
@@ -31,9 +37,10 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD)
 
-test: build
+test: test-linux test-asan test-windows
+
+test-linux: build
 	ctest --test-dir $(BUILD) --output-on-failure
-	$(MAKE) test-asan
 
 $(ASAN_BUILD)/build.ninja: CMakeLists.txt | deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYW_SANITIZE=ON -DYW_BENCH=OFF
@@ -41,6 +48,27 @@ $(ASAN_BUILD)/build.ninja: CMakeLists.txt | deps
 test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) --parallel 2
 	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure
+
+$(WIN_BUILD)/build.ninja: CMakeLists.txt cmake/mingw-i686.cmake | deps
+	cmake -S . -B $(WIN_BUILD) -G Ninja $(WIN_CMAKE_FLAGS)
+
+# The Windows programs and the help page, in $(WIN_BUILD)/bin.
+windows: deps $(WIN_BUILD)/build.ninja
+	cmake --build $(WIN_BUILD) --target yearwise-cli
+	@echo "yearwise-cli.exe and its help page yearwise.html are in $(WIN_BUILD)/bin"
+
+# The Windows programs and their tests under Wine; skipped with a message
+# where the cross compiler or Wine cannot be had. The Wine server is ended
+# however the tests end.
+test-windows: build
+	@if $(WIN_READY); then \
+	  $(MAKE) --no-print-directory windows-build && \
+	  { ctest --test-dir $(WIN_BUILD) --output-on-failure; status=$$?; \
+	    scripts/wine-run --prefix $(abspath $(WIN_BUILD))/wine --stop; exit $$status; }; \
+	fi
+
+windows-build: deps $(WIN_BUILD)/build.ninja
+	cmake --build $(WIN_BUILD)
 
 fuzz:
 	@scripts/install-deps fuzz
@@ -67,4 +95,4 @@ bench: build
 	@scripts/bench $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD)

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <string>
 
 #include "DateTime.h"
+#include "TimeZone.h"
 
 namespace {
 
@@ -262,26 +262,22 @@ TEST(SpanParts, WholeSecondsFromMomentsAndDirectSpans) {
 // Runs Now() against a fixed clock in a given time zone.
 class NowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* tz = std::getenv("TZ");
-        savedTz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
-    }
-    void TearDown() override {
-        CDateTime::SetTimeSource({});
-        if (savedTz_) setenv("TZ", savedTz_->c_str(), 1); else unsetenv("TZ");
-        tzset();
-    }
-    static std::string nowIn(const char* tz, std::time_t t) {
-        setenv("TZ", tz, 1);
-        tzset();
+    void TearDown() override { CDateTime::SetTimeSource({}); }
+    static std::string nowIn(const char* zone, std::time_t t) {
+        test_tz::SetZone(zone);
         CDateTime::SetTimeSource([t] { return t; });
         const CDateTime now = CDateTime::Now();
         return now.Status() == DateTimeStatus::valid ? now.Format("%Y-%m-%d %H:%M:%S") : "invalid";
     }
-    std::optional<std::string> savedTz_;
+    test_tz::SavedZone savedZone_;
 };
 
 TEST_F(NowTest, LocalTimeInSeveralZonesAndAcrossDaylightSaving) {
+    // The Windows runtime knows only the United States' daylight-saving
+    // dates (tests/TimeZone.h): there Berlin is on summer time from
+    // 10 March to 3 November 2024, and the two cases that fall between
+    // those dates and Berlin's own show summer time.
+    const bool us = test_tz::kUsDaylightDatesOnly;
     struct Case {
         const char* tz;
         std::time_t t;
@@ -289,15 +285,18 @@ TEST_F(NowTest, LocalTimeInSeveralZonesAndAcrossDaylightSaving) {
     } cases[] = {
         {"UTC", 0, "1970-01-01 00:00:00"},
         {"UTC", 951782400, "2000-02-29 00:00:00"},
+        // Past the 32-bit clock's end in January 2038.
+        {"UTC", 2208988800, "2040-01-01 00:00:00"},
         {"America/New_York", 951782400, "2000-02-28 19:00:00"},
         {"Asia/Kolkata", 951782400, "2000-02-29 05:30:00"},
         // Berlin springs forward at 01:00 UTC on 31 March 2024: 01:59:59 CET
         // is followed by 03:00:00 CEST.
-        {"Europe/Berlin", 1711846799, "2024-03-31 01:59:59"},
+        {"Europe/Berlin", 1711846799, us ? "2024-03-31 02:59:59" : "2024-03-31 01:59:59"},
         {"Europe/Berlin", 1711846800, "2024-03-31 03:00:00"},
         // ... and falls back at 01:00 UTC on 27 October 2024.
         {"Europe/Berlin", 1729990799, "2024-10-27 02:59:59"},
-        {"Europe/Berlin", 1729990800, "2024-10-27 02:00:00"},
+        {"Europe/Berlin", 1729990800, us ? "2024-10-27 03:00:00" : "2024-10-27 02:00:00"},
+        // Summer time (+13:45) under Chatham's dates and the US ones alike.
         {"Pacific/Chatham", 1711846800, "2024-03-31 14:45:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(nowIn(c.tz, c.t), c.local) << c.tz << " " << c.t;
@@ -308,8 +307,7 @@ TEST_F(NowTest, NegativeClockIsInvalidAndTheSameSecondGivesEqualMoments) {
     // Past year 9999, and where the C library's year field is near its limit.
     EXPECT_EQ(nowIn("UTC", 253402300800), "invalid");       // 1 January 10000
     EXPECT_EQ(nowIn("UTC", 67767987341548800), "invalid");  // year 2147484000
-    setenv("TZ", "UTC", 1);
-    tzset();
+    test_tz::SetZone("UTC");
     CDateTime::SetTimeSource([] { return std::time_t{1700000000}; });
     const CDateTime a = CDateTime::Now(), b = CDateTime::Now();
     EXPECT_EQ(a.Difference(b).TotalDays(), 0.0);

@@ -1,0 +1,45 @@
+# Tests of the Windows programs. GoogleTest is built from Debian's sources
+# (there is no MinGW package of it). Each test program is one CTest entry
+# run under Wine, not one per test case: every Wine start costs seconds.
+# All share the build's one Wine prefix, made by the first entry and whose
+# wineserver the last one ends.
+set(YW_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources to build for Windows")
+if(NOT EXISTS ${YW_GTEST_SOURCE}/CMakeLists.txt)
+  message(FATAL_ERROR "No GoogleTest sources in ${YW_GTEST_SOURCE}: scripts/install-deps installs them")
+endif()
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${YW_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# (GoogleTest's own CMake defines GTest::gtest and GTest::gtest_main.)
+foreach(t gtest gtest_main)
+  target_compile_options(${t} PRIVATE -w)  # their code: not held to our warnings
+endforeach()
+
+if(NOT YW_WINEPREFIX)
+  set(YW_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
+endif()
+set(YW_WINE_RUN ${PROJECT_SOURCE_DIR}/scripts/wine-run --prefix ${YW_WINEPREFIX})
+
+# Under Wine the programs run far slower than natively, and the first run
+# makes the prefix.
+set(YW_WINE_TIMEOUT 1800)
+
+add_test(NAME wine_prefix COMMAND ${YW_WINE_RUN} --init)
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT ${YW_WINE_TIMEOUT})
+add_test(NAME wine_stop COMMAND ${YW_WINE_RUN} --stop)
+set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+
+# The emulator (scripts/wine-run) is put before the program by CMake.
+function(yw_add_gtests target)
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT})
+endfunction()
+
+# The Windows terminal program against the Linux one, given by the build
+# that knows both (make test passes it).
+set(YW_LINUX_CLI "" CACHE FILEPATH "The Linux yearwise-cli to compare the Windows one with")
+if(YW_LINUX_CLI)
+  add_test(NAME cli_parity
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/cli-parity ${YW_LINUX_CLI} $<TARGET_FILE:yearwise-cli> ${YW_WINE_RUN})
+  set_tests_properties(cli_parity PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT})
+endif()
