@@ -248,6 +248,9 @@ TEST_F(Framework, ToolTipShowsAToolsTextWhenThePointerRestsOnIt) {
 }
 
 TEST_F(Framework, AccessibleNamesAreSettable) {
+    if (std::string(td::BackendName()) == "win32") {
+        GTEST_SKIP() << "Win32 names a field for screen readers from the label before it; there is no call to set one";
+    }
     CMainDlg dlg;
     RunAsMain(dlg, [&](HWND w) {
         dlg.GetDlgItem(IDC_MONTH)->SetAccessibleName("Month:");

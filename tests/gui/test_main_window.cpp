@@ -4,6 +4,7 @@
 #include "ResourceIds.h"
 #include "Resources.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -182,16 +183,28 @@ TEST_F(MainWindow, EnterKeepsTheWindowOpenAndEveryCloseEndsWithTwo) {
 }
 
 TEST_F(MainWindow, SystemMenuEndsWithTheAboutEntryThatOpensTheAboutBox) {
+    // Windows' own system menu has more entries of its own (Restore, Move,
+    // Size, Maximize, and what Wine adds), and opens from the title bar, not
+    // from a right-click on the window's background.
+    const bool win32 = std::string(td::BackendName()) == "win32";
     CMainDlg dlg;
     int aboutOpened = 0;
     RunAsMain(dlg, [&](HWND w) {
         td::PressKey(Item(w, IDC_MONTH), VK_SPACE, false, false, true);
         const std::vector<std::string> items = td::OpenMenu();
-        ASSERT_EQ(items.size(), 4u);
-        EXPECT_EQ(items[0], "Mi&nimize");
-        EXPECT_EQ(items[1].substr(0, 6), "&Close");
-        EXPECT_EQ(items[2], "-");
-        EXPECT_EQ(items[3], "&About Yearwise...");
+        ASSERT_GE(items.size(), 4u);
+        if (!win32) {
+            ASSERT_EQ(items.size(), 4u);
+            EXPECT_EQ(items[0], "Mi&nimize");
+            EXPECT_EQ(items[1].substr(0, 6), "&Close");
+        }
+        EXPECT_EQ(items[items.size() - 2], "-");
+        EXPECT_EQ(items.back(), "&About Yearwise...");
+        const auto close = std::find_if(items.begin(), items.end(),
+                                        [](const std::string& item) { return item.substr(0, 6) == "&Close"; });
+        ASSERT_NE(close, items.end());
+        EXPECT_NE(std::find(items.begin(), items.end(), "Mi&nimize"), items.end());
+        const std::string closeItem = *close;
         for (int round = 0; round < 2; ++round) {
             td::WhenModal([&, w](HWND about) {
                 ++aboutOpened;
@@ -202,8 +215,9 @@ TEST_F(MainWindow, SystemMenuEndsWithTheAboutEntryThatOpensTheAboutBox) {
             if (round == 0) {
                 td::ChooseMenuItem("&About Yearwise...");
             } else {
-                // Right-click on the background opens the same menu.
-                td::RightClick(w, POINT{5, 5});
+                // A right-click opens the same menu: on the background, or
+                // on Windows on the title bar.
+                td::RightClick(w, win32 ? POINT{40, -8} : POINT{5, 5});
                 td::ChooseMenuItem("&About Yearwise...");
             }
         }
@@ -212,7 +226,7 @@ TEST_F(MainWindow, SystemMenuEndsWithTheAboutEntryThatOpensTheAboutBox) {
         td::ChooseMenuItem("Mi&nimize");
         EXPECT_TRUE(td::IsMinimized(w));
         td::PressKey(w, VK_SPACE, false, false, true);
-        td::ChooseMenuItem(items[1]);
+        td::ChooseMenuItem(closeItem);
     });
     EXPECT_EQ(aboutOpened, 2);
 }
