@@ -12,10 +12,12 @@ namespace {
 
 HWND Item(HWND dialog, int id) { return ws::GetDlgItem(dialog, id); }
 
-// Pixels of a rectangle in dialog units, rounded as the window system does.
+// Pixels of a rectangle in dialog units, rounded as the dialog manager
+// does: the position and the size each on its own.
 RECT Pixels(const ControlTemplate& c, POINT base) {
     auto mul = [](int v, int n, int d) { return (v * n + d / 2) / d; };
-    return RECT{mul(c.x, base.x, 4), mul(c.y, base.y, 8), mul(c.x + c.cx, base.x, 4), mul(c.y + c.cy, base.y, 8)};
+    const int left = mul(c.x, base.x, 4), top = mul(c.y, base.y, 8);
+    return RECT{left, top, left + mul(c.cx, base.x, 4), top + mul(c.cy, base.y, 8)};
 }
 
 class MainWindow : public GuiTest {};
