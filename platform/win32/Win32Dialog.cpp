@@ -30,6 +30,10 @@ thread_local std::vector<Frame> t_frames;
 thread_local const MSG* t_preTranslating = nullptr;
 thread_local MSG t_ownPass{};
 thread_local int t_ownPassDepth = 0;
+// Set while a message box's or a menu's own loop shows a message to the
+// pre-translation: the keyboard belongs to that loop then, so the dialog
+// keys stay out (Enter would press our default button under an open menu).
+thread_local bool t_foreignLoop = false;
 
 bool SameMessage(const MSG& a, const MSG& b) {
     return a.hwnd == b.hwnd && a.message == b.message && a.wParam == b.wParam && a.lParam == b.lParam &&
@@ -107,8 +111,11 @@ LRESULT CALLBACK MessageFilter(int code, WPARAM wParam, LPARAM lParam) {
             if (DialogState* d = DialogFor(msg->hwnd); d != nullptr && d->initialised && !d->destroyed) {
                 ws::Message m = ToSeam(*msg);
                 const MSG* saved = t_preTranslating;
+                const bool savedForeign = t_foreignLoop;
                 t_preTranslating = msg;
+                t_foreignLoop = true;
                 const bool handled = d->host->PreTranslateMessage(&m);
+                t_foreignLoop = savedForeign;
                 t_preTranslating = saved;
                 if (handled) return 1;
             }
@@ -197,8 +204,11 @@ void Pump(MSG& msg) {
     if (DialogState* d = DialogFor(msg.hwnd); d != nullptr && d->initialised && !d->destroyed) {
         ws::Message m = ToSeam(msg);
         const MSG* saved = t_preTranslating;
+        const bool savedForeign = t_foreignLoop;
         t_preTranslating = &msg;
+        t_foreignLoop = false;
         const bool handled = d->host->PreTranslateMessage(&m);
+        t_foreignLoop = savedForeign;
         t_preTranslating = saved;
         if (handled) return;
         if (IsWindow(d->hwnd) && OwnIsDialogMessage(d->hwnd, msg)) return;
@@ -301,7 +311,7 @@ void ws::DestroyWindow(Window window) {
 }
 
 bool ws::HandleDialogKeys(Window dialog, Message* msg) {
-    if (msg == nullptr || msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return false;
+    if (msg == nullptr || t_foreignLoop || msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return false;
     HWND hwnd = H(dialog);
     if (DialogFor(H(msg->hwnd)) != StateOf(hwnd)) return false;
     MSG real = FromSeam(*msg);

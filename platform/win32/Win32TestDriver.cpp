@@ -512,3 +512,15 @@ bool SaveImage(ws::Window, const std::string&) {
 }
 
 }  // namespace testdriver
+
+// GoogleTest hands every failure it reports to OutputDebugStringA as well.
+// Under Wine on this emulated i386 that call's debug exception ended the
+// whole run with a segmentation fault at the first failure, hiding every
+// later result; in the test programs it goes nowhere.
+namespace {
+void WINAPI NoDebugOutput(LPCSTR) {}
+}  // namespace
+extern "C" {
+extern void* yw_OutputDebugStringA __asm__("__imp__OutputDebugStringA@4");
+void* yw_OutputDebugStringA = reinterpret_cast<void*>(&NoDebugOutput);
+}

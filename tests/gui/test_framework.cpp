@@ -195,7 +195,9 @@ TEST_F(Framework, SteppedTimerTicksPassThePreTranslationAndReachTheMap) {
 
     protected:
         BOOL PreTranslate(MSG* msg) override {
-            seen.push_back(msg->message);
+            // A window that appears under the pointer gets mouse moves from
+            // the system; they are not what this looks at.
+            if (msg->message != WM_MOUSEMOVE) seen.push_back(msg->message);
             return CDialog::PreTranslate(msg);
         }
     };

@@ -63,17 +63,20 @@ TEST_F(MainWindow, OpensWithTheTemplateControlsDefaultsAndIcons) {
             }
         }
 
-        // Up-downs sit inside the right end of the field before them, which gives up that width.
+        // Up-downs sit inside the right end of the field before them, which
+        // gives up that width. Windows' up-down also covers the field's own
+        // border there, 2 pixels wide.
+        const int inset = std::string(td::BackendName()) == "win32" ? 2 : 0;
         for (int spin : {IDC_SPIN_MONTH, IDC_SPIN_DAY, IDC_SPIN_YEAR, IDC_SPIN_HOUR, IDC_SPIN_MINUTE, IDC_SPIN_SECOND}) {
             const RECT s = td::Describe(Item(w, spin)).rect;
             std::size_t at = 0;
             while (td::Describe(controls[at]).id != spin) ++at;
             const td::ControlInfo field = td::Describe(controls[at - 1]);
             const RECT f = Pixels(t->controls[at - 1], base);
-            EXPECT_EQ(s.right, f.right) << spin;
+            EXPECT_EQ(s.right, f.right - inset) << spin;
             EXPECT_EQ(s.top, field.rect.top) << spin;
             EXPECT_EQ(s.bottom, field.rect.bottom) << spin;
-            EXPECT_EQ(field.rect.right, s.left) << spin;
+            EXPECT_EQ(field.rect.right, s.left + inset) << spin;
         }
 
         const std::vector<std::pair<int, std::string>> texts = {
