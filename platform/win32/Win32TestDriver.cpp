@@ -289,7 +289,11 @@ void RightClick(ws::Window window, ws::Point at) {
         const LPARAM where = MAKELPARAM(screen.x, screen.y);
         const WPARAM hit = static_cast<WPARAM>(SendMessageW(hwnd, WM_NCHITTEST, 0, where));
         PostMessageW(hwnd, WM_NCRBUTTONDOWN, hit, where);
-        PostMessageW(hwnd, WM_NCRBUTTONUP, hit, where);
+        // The window holds the mouse while the button is down there, so the
+        // release comes as a client message.
+        POINT local = screen;
+        ScreenToClient(hwnd, &local);
+        PostMessageW(hwnd, WM_RBUTTONUP, 0, MAKELPARAM(local.x, local.y));
     }
     ProcessEvents();
 }
