@@ -30,6 +30,11 @@ TEST_F(MainWindow, OpensWithTheTemplateControlsDefaultsAndIcons) {
         EXPECT_EQ(td::Title(w), "Yearwise *Freeware by Brenmor*");
         const POINT base = td::DialogBaseUnits(w);
         EXPECT_GT(base.x, 0);
+        if (std::string(td::BackendName()) == "win32") {
+            // "MS Sans Serif" 8 pt at 96 dpi; a substitute font gives 6 x 12.
+            EXPECT_EQ(base.x, 6);
+            EXPECT_EQ(base.y, 13);
+        }
         const RECT client = td::ClientSize(w);
         EXPECT_EQ(client.Width(), (226 * base.x + 2) / 4);
         EXPECT_EQ(client.Height(), (198 * base.y + 4) / 8);
