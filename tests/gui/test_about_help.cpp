@@ -98,6 +98,20 @@ TEST_F(AboutAndHelp, AHelpViewerThatCannotStartIsReported) {
     });
 }
 
+TEST_F(AboutAndHelp, AMissingHelpPageIsReported) {
+    // On Windows the back end only says that no viewer started, so that the
+    // user reads the framework's "Failed to launch help."; on Linux the back
+    // end names the missing file in a box of its own.
+    const bool win32 = std::string(td::BackendName()) == "win32";
+    if (!win32) {
+        td::WhenModal([](HWND box) {
+            EXPECT_NE(td::ReadMessageBox(box).text.find("Cannot find the help file"), std::string::npos);
+            td::PressOk(box);
+        });
+    }
+    EXPECT_EQ(ws::OpenHelp(nullptr, "/no/such/folder/Yearwise.HLP", HELP_CONTEXT, 0x20066), !win32);
+}
+
 TEST(VersionRecord, FixedPartAndStringsAgree) {
     const VersionRecord& v = ProgramVersion();
     EXPECT_EQ(v.fileVersion[0], 1);
