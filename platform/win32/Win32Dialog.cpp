@@ -157,7 +157,7 @@ void Centre(HWND dialog) {
 }
 
 bool HasIconGroup(int id) {
-    return FindResourceW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(14)) != nullptr;  // RT_GROUP_ICON
+    return FindResourceW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), RT_GROUP_ICON) != nullptr;
 }
 
 }  // namespace
