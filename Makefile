@@ -13,8 +13,11 @@ FUZZ_SECONDS ?= 120
 FUZZ_TARGETS = form fixed cli
 # The 32-bit Windows programs, cross-built with MinGW-w64 and run under Wine.
 WIN_BUILD ?= build-win32
+# The host build generates the resources from res/ and compiles them with
+# windres; the Windows programs link that object.
 WIN_CMAKE_FLAGS ?= $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
-  -DYW_LINUX_CLI=$(abspath $(BUILD))/bin/yearwise-cli
+  -DYW_LINUX_CLI=$(abspath $(BUILD))/bin/yearwise-cli \
+  -DYW_WIN32_RES_OBJECT=$(abspath $(BUILD))/res/win32/yearwise-res.o
 WIN_READY = scripts/windows-ready
 
 PREFIX ?= /usr/local
@@ -52,10 +55,11 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 $(WIN_BUILD)/build.ninja: CMakeLists.txt cmake/mingw-i686.cmake | deps
 	cmake -S . -B $(WIN_BUILD) -G Ninja $(WIN_CMAKE_FLAGS)
 
-# The Windows programs and the help page, in $(WIN_BUILD)/bin.
-windows: deps $(WIN_BUILD)/build.ninja
-	cmake --build $(WIN_BUILD) --target yearwise-cli
-	@echo "yearwise-cli.exe and its help page yearwise.html are in $(WIN_BUILD)/bin"
+# Yearwise.exe, yearwise-cli.exe and the help page, in $(WIN_BUILD)/bin.
+windows: configure $(WIN_BUILD)/build.ninja
+	cmake --build $(BUILD) --target yw_win32_resources
+	cmake --build $(WIN_BUILD) --target yearwise yearwise-cli yw_help
+	@echo "Yearwise.exe, yearwise-cli.exe and the help page yearwise.html are in $(WIN_BUILD)/bin"
 
 # The Windows programs and their tests under Wine; skipped with a message
 # where the cross compiler or Wine cannot be had. The Wine server is ended
@@ -67,7 +71,8 @@ test-windows: build
 	    scripts/wine-run --prefix $(abspath $(WIN_BUILD))/wine --stop; exit $$status; }; \
 	fi
 
-windows-build: deps $(WIN_BUILD)/build.ninja
+windows-build: configure $(WIN_BUILD)/build.ninja
+	cmake --build $(BUILD) --target yw_win32_resources
 	cmake --build $(WIN_BUILD)
 
 fuzz:

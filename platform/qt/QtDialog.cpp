@@ -121,12 +121,11 @@ DialogWindow::~DialogWindow() {
     for (QWidget* c : controls) delete Records().take(c);
 }
 
+// As the Windows dialog manager places controls: position and size are
+// each converted on their own.
 QRect DialogWindow::MapDialogRect(int x, int y, int cx, int cy) const {
-    const int left = MulDiv(x, baseUnits.x(), 4);
-    const int top = MulDiv(y, baseUnits.y(), 8);
-    const int right = MulDiv(x + cx, baseUnits.x(), 4);
-    const int bottom = MulDiv(y + cy, baseUnits.y(), 8);
-    return QRect(left, top, right - left, bottom - top);
+    return QRect(MulDiv(x, baseUnits.x(), 4), MulDiv(y, baseUnits.y(), 8), MulDiv(cx, baseUnits.x(), 4),
+                 MulDiv(cy, baseUnits.y(), 8));
 }
 
 void DialogWindow::BuildControls() {

@@ -98,6 +98,8 @@ void Driver::ModalShown(QWidget* window) {
     });
 }
 
+const char* BackendName() { return "qt"; }
+
 void Begin(bool realTimers) {
     Driver& d = TheDriver();
     d.realTimers = realTimers;

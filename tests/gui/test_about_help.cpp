@@ -113,4 +113,9 @@ TEST_F(AboutAndHelp, AHelpViewerThatCannotStartIsReported) {
     });
 }
 
+TEST_F(AboutAndHelp, AMissingHelpPageIsAFailureToLaunch) {
+    // Both back ends leave the telling to the framework's "Failed to launch help.".
+    EXPECT_FALSE(ws::OpenHelp(nullptr, "/no/such/folder/Yearwise.HLP", HELP_CONTEXT, 0x20066));
+}
+
 }  // namespace

@@ -24,22 +24,24 @@ constexpr int kInputs[] = {IDC_MONTH, IDC_DAY, IDC_YEAR, IDC_HOUR, IDC_MINUTE, I
 
 std::time_t g_clock = 0;
 
+// Seconds since 1970 of a UTC moment, by the civil-calendar day count
+// (timegm is not in every C library).
 std::time_t Utc(int y, int mo, int d, int h, int mi, int s) {
-    std::tm tm{};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
-    return timegm(&tm);
+    y -= mo <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const long long days = era * 146097 + doe - 719468;
+    return static_cast<std::time_t>(days * 86400 + h * 3600 + mi * 60 + s);
 }
 
 class Calculate : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        setenv("TZ", "UTC", 1);
+        static char utc[] = "TZ=UTC";  // putenv keeps the string
+        putenv(utc);
         tzset();
         g_clock = Utc(2026, 12, 15, 12, 0, 0);
         CDateTime::SetTimeSource([] { return g_clock; });

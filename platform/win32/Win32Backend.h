@@ -1,0 +1,83 @@
+// Inside the Win32 back end: what stands behind the seam's handles, the
+// per-dialog record, text conversion and the hooks a test driver uses.
+// Only files in platform/win32 include this (and windows.h); the
+// framework's own vocabulary (Types.h) never meets windows.h.
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <commctrl.h>
+
+#include "DialogTemplate.h"
+#include "WindowSystem.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// Menus and icons are the window system's own handles behind a cast; a
+// painter carries what BeginPaint returned.
+struct ws::PaintObject {
+    PAINTSTRUCT ps;
+    HDC dc;
+    HWND window;
+};
+
+namespace w32 {
+
+inline HWND H(ws::Window w) { return reinterpret_cast<HWND>(w); }
+inline ws::Window W(HWND h) { return reinterpret_cast<ws::Window>(h); }
+inline HMENU HM(ws::Menu m) { return reinterpret_cast<HMENU>(m); }
+inline HICON HI(ws::Icon i) { return reinterpret_cast<HICON>(i); }
+
+// Texts cross the seam as UTF-8; the W calls take UTF-16.
+std::wstring Wide(const std::string& utf8);
+std::string Utf8(const wchar_t* text, int length = -1);
+std::string WindowText(HWND window);
+
+
+// What the back end keeps for each dialog it made.
+struct DialogState {
+    DialogHost* host = nullptr;
+    const DialogTemplate* tmpl = nullptr;
+    HWND hwnd = nullptr;
+    bool initialised = false;  // WM_INITDIALOG has reached the host
+    bool destroyed = false;    // WM_DESTROY has reached the host
+    bool ended = false;
+    int result = 0;
+    std::map<UINT_PTR, bool> timers;  // id -> a real timer runs (false: stepped by a test)
+};
+DialogState* StateOf(HWND dialog);      // nullptr for windows this back end did not make
+DialogState* DialogFor(HWND window);    // the dialog that holds window (or is it)
+
+// One queued message through the dialog's pre-translation, the dialog
+// keys, then translation and dispatch: the body of every message loop here.
+void Pump(MSG& msg);
+// The WH_MSGFILTER hook that shows those loops' messages to the pre-translation.
+void InstallMessageFilter();
+// ws::Message from a real MSG and back; the real one is used when the
+// framework hands back the message now being pre-translated.
+ws::Message ToSeam(const MSG& msg);
+MSG FromSeam(const ws::Message& msg);
+
+// What a test driver watches and steers. The program installs none.
+class TestObserver {
+public:
+    virtual ~TestObserver() = default;
+    virtual void ModalShown(HWND dialog) = 0;        // a dialog's modal loop starts now
+    virtual void MessageBoxComing() = 0;             // a message box opens next
+    virtual void MenuIdle(HWND owner, HWND menuWindow) = 0;  // a menu is on screen and waits
+    virtual void TextWritten(HWND control) = 0;
+    virtual void ToolTipCreated(HWND tip) = 0;
+    virtual bool RealTimers() const = 0;             // false: ticks come only from the driver
+};
+TestObserver* Observer();
+void SetObserver(TestObserver* observer);
+
+}  // namespace w32

@@ -1,0 +1,57 @@
+// Controls and windows: texts, control messages, focus, geometry, keys.
+#include "Win32Backend.h"
+
+using namespace w32;
+
+ws::Window ws::GetDlgItem(Window dialog, int id) { return W(::GetDlgItem(H(dialog), id)); }
+int ws::GetDlgCtrlID(Window control) { return ::GetDlgCtrlID(H(control)); }
+std::string ws::GetText(Window window) { return WindowText(H(window)); }
+
+namespace {
+bool IsEditControl(HWND hwnd) {
+    wchar_t cls[16] = {};
+    GetClassNameW(hwnd, cls, 16);
+    return lstrcmpiW(cls, L"Edit") == 0;
+}
+}  // namespace
+
+void ws::SetText(Window window, const std::string& text) {
+    // A new text keeps a whole selection whole, so Ctrl+C copies the figure
+    // of the moment; an edit control would otherwise drop it.
+    HWND hwnd = H(window);
+    DWORD from = 0, to = 0;
+    const bool edit = IsEditControl(hwnd);
+    if (edit) SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    const bool wholeSelected = edit && from == 0 && to > 0 && static_cast<int>(to) == GetWindowTextLengthW(hwnd);
+    SetWindowTextW(hwnd, Wide(text).c_str());
+    if (wholeSelected) SendMessageW(hwnd, EM_SETSEL, 0, -1);
+    if (TestObserver* o = Observer()) o->TextWritten(H(window));
+}
+
+ws::Result ws::Send(Window window, MessageId message, WParam wParam, LParam lParam) {
+    // A painter crosses the seam as our own record; the window gets its DC.
+    if (message == WM_ICONERASEBKGND && wParam != 0) wParam = reinterpret_cast<WPARAM>(reinterpret_cast<Painter>(wParam)->dc);
+    return SendMessageW(H(window), message, wParam, lParam);
+}
+
+void ws::SetFocus(Window window) { ::SetFocus(H(window)); }
+ws::Window ws::GetFocus() { return W(::GetFocus()); }
+bool ws::IsChild(Window parent, Window window) { return ::IsChild(H(parent), H(window)) != FALSE; }
+bool ws::IsIconic(Window window) { return ::IsIconic(H(window)) != FALSE; }
+
+ws::Rect ws::GetClientRect(Window window) {
+    RECT r{};
+    ::GetClientRect(H(window), &r);
+    return Rect{r.left, r.top, r.right, r.bottom};
+}
+
+int ws::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
+
+bool ws::GetKeyState(WParam vk) { return (::GetKeyState(static_cast<int>(vk)) & 0x8000) != 0; }
+
+// Win32 has no call that names a control for screen readers without COM:
+// MSAA takes an edit field's name from the label before it in the
+// template, which is where this program's labels stand.
+void ws::SetAccessibleName(Window, const std::string&) {}
+
+ws::Window ws::GetLastActivePopup(Window window) { return W(::GetLastActivePopup(H(window))); }

@@ -1,0 +1,329 @@
+// Dialog windows from templates: creation, the dialog procedure, the modal
+// loop with the pre-translation, and the default handling of what the
+// framework does not take.
+#include "DialogBytes.h"
+#include "Win32Backend.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace w32 {
+
+namespace {
+
+const wchar_t kStateProp[] = L"Yearwise.Dialog";
+
+// A message the dialog procedure is handing to the framework now. The
+// framework's "default handling" of it is the dialog manager's own: the
+// procedure then returns FALSE (calling DefDlgProc here would come back
+// into this procedure).
+struct Frame {
+    HWND hwnd;
+    UINT message;
+    bool defaulted;
+};
+thread_local std::vector<Frame> t_frames;
+
+// The queued message whose pre-translation runs now, and the one that this
+// back end passes to IsDialogMessage itself (which offers it to the
+// message filter hook, that must not pre-translate it a second time).
+thread_local const MSG* t_preTranslating = nullptr;
+thread_local MSG t_ownPass{};
+thread_local int t_ownPassDepth = 0;
+// Set while a message box's or a menu's own loop shows a message to the
+// pre-translation: the keyboard belongs to that loop then, so the dialog
+// keys stay out (Enter would press our default button under an open menu).
+thread_local bool t_foreignLoop = false;
+
+bool SameMessage(const MSG& a, const MSG& b) {
+    return a.hwnd == b.hwnd && a.message == b.message && a.wParam == b.wParam && a.lParam == b.lParam &&
+           a.time == b.time;
+}
+
+// Messages whose result the dialog procedure returns itself instead of
+// through DWLP_MSGRESULT.
+bool ReturnsDirectly(UINT message) {
+    switch (message) {
+    case WM_INITDIALOG:
+    case WM_QUERYDRAGICON:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+INT_PTR Forward(DialogState* state, UINT message, WPARAM wParam, LPARAM lParam) {
+    t_frames.push_back(Frame{state->hwnd, message, false});
+    const ws::Result result = state->host->WindowProc(message, wParam, lParam);
+    const bool defaulted = t_frames.back().defaulted;
+    t_frames.pop_back();
+    if (defaulted) return FALSE;
+    if (ReturnsDirectly(message)) return result;
+    SetWindowLongPtrW(state->hwnd, DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
+INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* state = reinterpret_cast<DialogState*>(lParam);
+        state->hwnd = hwnd;
+        SetPropW(hwnd, kStateProp, state);
+        state->initialised = true;
+        // As on every back end, the framework learns its window here.
+        return Forward(state, message, wParam, reinterpret_cast<LPARAM>(W(hwnd)));
+    }
+    DialogState* state = StateOf(hwnd);
+    if (state == nullptr || !state->initialised || state->destroyed) return FALSE;
+    switch (message) {
+    case WM_DESTROY:
+        Forward(state, message, wParam, lParam);
+        state->destroyed = true;
+        return FALSE;  // the dialog manager frees what it made
+    case WM_ENTERIDLE:
+        if (wParam == MSGF_MENU) {
+            if (TestObserver* o = Observer()) o->MenuIdle(hwnd, reinterpret_cast<HWND>(lParam));
+        }
+        return Forward(state, message, wParam, lParam);
+    default:
+        return Forward(state, message, wParam, lParam);
+    }
+}
+
+// Message boxes and menus run loops of their own; their messages for our
+// dialogs (timer ticks above all) pass the pre-translation here.
+HHOOK g_filterHook = nullptr;
+
+LRESULT CALLBACK MessageFilter(int code, WPARAM wParam, LPARAM lParam) {
+    if (code >= 0 && lParam != 0) {
+        MSG* msg = reinterpret_cast<MSG*>(lParam);
+        const bool ours = t_ownPassDepth > 0 && SameMessage(*msg, t_ownPass);
+        if (!ours) {
+            if (DialogState* d = DialogFor(msg->hwnd); d != nullptr && d->initialised && !d->destroyed) {
+                ws::Message m = ToSeam(*msg);
+                const MSG* saved = t_preTranslating;
+                const bool savedForeign = t_foreignLoop;
+                t_preTranslating = msg;
+                t_foreignLoop = true;
+                const bool handled = d->host->PreTranslateMessage(&m);
+                t_foreignLoop = savedForeign;
+                t_preTranslating = saved;
+                if (handled) return 1;
+            }
+        }
+    }
+    return CallNextHookEx(g_filterHook, code, wParam, lParam);
+}
+
+// IsDialogMessage, marked as this back end's own call for the hook.
+bool OwnIsDialogMessage(HWND dialog, MSG& msg) {
+    const MSG savedMsg = t_ownPass;
+    t_ownPass = msg;
+    ++t_ownPassDepth;
+    const bool handled = IsDialogMessageW(dialog, &msg) != FALSE;
+    --t_ownPassDepth;
+    t_ownPass = savedMsg;
+    return handled;
+}
+
+// Centres the whole window frame over a visible owner, else in the work
+// area, and keeps it inside the work area.
+void Centre(HWND dialog) {
+    HWND owner = GetWindow(dialog, GW_OWNER);
+    const bool overOwner = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner);
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    GetMonitorInfoW(MonitorFromWindow(overOwner ? owner : dialog, MONITOR_DEFAULTTOPRIMARY), &mi);
+    const RECT work = mi.rcWork;
+    RECT around = work;
+    if (overOwner) GetWindowRect(owner, &around);
+    RECT frame{};
+    GetWindowRect(dialog, &frame);
+    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    int x = around.left + ((around.right - around.left) - w) / 2;
+    int y = around.top + ((around.bottom - around.top) - h) / 2;
+    x = std::max<int>(work.left, std::min<int>(x, work.right - w));
+    y = std::max<int>(work.top, std::min<int>(y, work.bottom - h));
+    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool HasIconGroup(int id) {
+    return FindResourceW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), RT_GROUP_ICON) != nullptr;
+}
+
+}  // namespace
+
+DialogState* StateOf(HWND dialog) {
+    return dialog ? static_cast<DialogState*>(GetPropW(dialog, kStateProp)) : nullptr;
+}
+
+DialogState* DialogFor(HWND window) {
+    for (HWND h = window; h != nullptr;) {
+        if (DialogState* s = StateOf(h)) return s;
+        if ((GetWindowLongW(h, GWL_STYLE) & WS_CHILD) == 0) return nullptr;
+        h = GetParent(h);
+    }
+    return nullptr;
+}
+
+ws::Message ToSeam(const MSG& msg) {
+    ws::Message m;
+    m.hwnd = W(msg.hwnd);
+    m.message = msg.message;
+    m.wParam = msg.wParam;
+    m.lParam = msg.lParam;
+    m.pt = ws::Point{msg.pt.x, msg.pt.y};
+    return m;
+}
+
+MSG FromSeam(const ws::Message& m) {
+    if (t_preTranslating != nullptr && t_preTranslating->hwnd == H(m.hwnd) && t_preTranslating->message == m.message &&
+        t_preTranslating->wParam == m.wParam && t_preTranslating->lParam == m.lParam) {
+        return *t_preTranslating;
+    }
+    MSG msg{};
+    msg.hwnd = H(m.hwnd);
+    msg.message = m.message;
+    msg.wParam = m.wParam;
+    msg.lParam = m.lParam;
+    msg.time = static_cast<DWORD>(GetMessageTime());
+    msg.pt = POINT{m.pt.x, m.pt.y};
+    return msg;
+}
+
+void Pump(MSG& msg) {
+    if (DialogState* d = DialogFor(msg.hwnd); d != nullptr && d->initialised && !d->destroyed) {
+        ws::Message m = ToSeam(msg);
+        const MSG* saved = t_preTranslating;
+        const bool savedForeign = t_foreignLoop;
+        t_preTranslating = &msg;
+        t_foreignLoop = false;
+        const bool handled = d->host->PreTranslateMessage(&m);
+        t_foreignLoop = savedForeign;
+        t_preTranslating = saved;
+        if (handled) return;
+        if (IsWindow(d->hwnd) && OwnIsDialogMessage(d->hwnd, msg)) return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
+
+void InstallMessageFilter() {
+    if (g_filterHook == nullptr) g_filterHook = SetWindowsHookExW(WH_MSGFILTER, MessageFilter, nullptr, GetCurrentThreadId());
+}
+
+}  // namespace w32
+
+using namespace w32;
+
+ws::Window ws::CreateDialogFrom(const DialogTemplate& tmpl, Window owner, DialogHost* host) {
+    // Without the icon group in the file an icon static would not be made
+    // at all; it then stays empty instead.
+    std::vector<ControlTemplate> controls(tmpl.controls, tmpl.controls + tmpl.controlCount);
+    for (ControlTemplate& c : controls) {
+        if (c.text == nullptr && c.iconId != 0 && !HasIconGroup(c.iconId)) c.iconId = 0;
+    }
+    DialogTemplate copy = tmpl;
+    copy.controls = controls.data();
+    // The modal run shows the window once it is centred.
+    copy.style &= ~static_cast<std::uint32_t>(WS_VISIBLE);
+    const std::vector<std::uint8_t> bytes = dlgbytes::Build(copy);  // the bytes the file carries as RT_DIALOG
+    // DLGTEMPLATEEX must be DWORD-aligned.
+    std::vector<DWORD> aligned((bytes.size() + 3) / 4);
+    std::memcpy(aligned.data(), bytes.data(), bytes.size());
+
+    auto state = std::make_unique<DialogState>();
+    state->host = host;
+    state->tmpl = &tmpl;
+    HWND ownerWindow = owner ? GetAncestor(H(owner), GA_ROOT) : nullptr;
+    HWND hwnd = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(aligned.data()),
+                                           ownerWindow, DialogProc, reinterpret_cast<LPARAM>(state.get()));
+    if (hwnd == nullptr) return nullptr;
+    state.release();  // freed in DestroyWindow
+    return W(hwnd);
+}
+
+int ws::RunModal(Window dialog) {
+    HWND hwnd = H(dialog);
+    DialogState* d = StateOf(hwnd);
+    if (d == nullptr) return -1;
+    if (d->ended) return d->result;
+    if (d->tmpl->x == 0 && d->tmpl->y == 0) Centre(hwnd);
+    // The owner takes no input while this runs.
+    HWND owner = GetWindow(hwnd, GW_OWNER);
+    const bool disableOwner = owner != nullptr && IsWindowEnabled(owner);
+    if (disableOwner) EnableWindow(owner, FALSE);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    UpdateWindow(hwnd);
+    if (TestObserver* o = Observer()) o->ModalShown(hwnd);
+    MSG msg;
+    while (!d->ended) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            // A quit request ends the run; the loop outside sees it too.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            d->ended = true;
+            d->result = -1;
+            break;
+        }
+        if (got < 0) break;
+        Pump(msg);
+    }
+    // Enabled before this window hides, so that the owner is activated.
+    if (disableOwner) EnableWindow(owner, TRUE);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | (owner ? 0 : SWP_NOACTIVATE));
+    if (owner != nullptr && IsWindowVisible(owner)) SetActiveWindow(owner);
+    return d->result;
+}
+
+void ws::EndModal(Window dialog, int result) {
+    DialogState* d = StateOf(H(dialog));
+    if (d == nullptr || d->ended) return;
+    d->ended = true;
+    d->result = result;
+    PostMessageW(H(dialog), WM_NULL, 0, 0);  // wakes the loop
+}
+
+void ws::DestroyWindow(Window window) {
+    HWND hwnd = H(window);
+    DialogState* d = StateOf(hwnd);
+    if (d != nullptr) {
+        for (const auto& [id, real] : d->timers) {
+            if (real) ::KillTimer(hwnd, id);
+        }
+        d->timers.clear();
+    }
+    ::DestroyWindow(hwnd);
+    if (d != nullptr) {
+        RemovePropW(hwnd, kStateProp);
+        delete d;
+    }
+}
+
+bool ws::HandleDialogKeys(Window dialog, Message* msg) {
+    if (msg == nullptr || t_foreignLoop || msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return false;
+    HWND hwnd = H(dialog);
+    if (DialogFor(H(msg->hwnd)) != StateOf(hwnd)) return false;
+    MSG real = FromSeam(*msg);
+    return OwnIsDialogMessage(hwnd, real);
+}
+
+ws::Result ws::DefaultProc(Window window, MessageId message, WParam wParam, LParam lParam) {
+    if (!t_frames.empty() && t_frames.back().hwnd == H(window) && t_frames.back().message == message) {
+        t_frames.back().defaulted = true;
+        return 0;
+    }
+    // Not the message being dispatched now: the plain window default.
+    return DefWindowProcW(H(window), message, wParam, lParam);
+}
