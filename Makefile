@@ -17,7 +17,8 @@ WIN_BUILD ?= build-win32
 # windres; the Windows programs link that object.
 WIN_CMAKE_FLAGS ?= $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
   -DYW_LINUX_CLI=$(abspath $(BUILD))/bin/yearwise-cli \
-  -DYW_WIN32_RES_OBJECT=$(abspath $(BUILD))/res/win32/yearwise-res.o
+  -DYW_WIN32_RES_OBJECT=$(abspath $(BUILD))/res/win32/yearwise-res.o \
+  -DYW_HOST_BUILD=$(abspath $(BUILD))
 WIN_READY = scripts/windows-ready
 
 PREFIX ?= /usr/local
@@ -61,13 +62,14 @@ windows: configure $(WIN_BUILD)/build.ninja
 	cmake --build $(WIN_BUILD) --target yearwise yearwise-cli yw_help
 	@echo "Yearwise.exe, yearwise-cli.exe and the help page yearwise.html are in $(WIN_BUILD)/bin"
 
-# The Windows programs and their tests under Wine; skipped with a message
-# where the cross compiler or Wine cannot be had. The Wine server is ended
-# however the tests end.
+# The Windows programs and their tests under Wine, all on one virtual X
+# display (Wine's windows need one, and its server keeps the display it
+# started with); skipped with a message where the cross compiler or Wine
+# cannot be had. The Wine server is ended however the tests end.
 test-windows: build
 	@if $(WIN_READY); then \
 	  $(MAKE) --no-print-directory windows-build && \
-	  { ctest --test-dir $(WIN_BUILD) --output-on-failure; status=$$?; \
+	  { xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir $(WIN_BUILD) --output-on-failure; status=$$?; \
 	    scripts/wine-run --prefix $(abspath $(WIN_BUILD))/wine --stop; exit $$status; }; \
 	fi
 

@@ -43,3 +43,15 @@ if(YW_LINUX_CLI)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/cli-parity ${YW_LINUX_CLI} $<TARGET_FILE:yearwise-cli> ${YW_WINE_RUN})
   set_tests_properties(cli_parity PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT})
 endif()
+
+# Yearwise.exe read from outside: the resources the host build generated
+# from res/ (icon group, strings, version record, both dialog templates)
+# must be those in the program file.
+set(YW_HOST_BUILD "" CACHE PATH "The Linux build that generated the Windows resources")
+if(YW_HOST_BUILD AND TARGET yearwise)
+  find_program(YW_HOST_PYTHON python3 REQUIRED)
+  add_test(NAME yearwise_exe_resources
+    COMMAND ${YW_HOST_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pe_resources.py $<TARGET_FILE:yearwise>
+            ${YW_HOST_BUILD}/res/win32/yearwise.ico ${YW_HOST_BUILD}/res/win32/yw_rcgen)
+  set_tests_properties(yearwise_exe_resources PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1 TIMEOUT 120)
+endif()
