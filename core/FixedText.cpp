@@ -145,12 +145,14 @@ bool fastDigits(double value, int decimals, Digits& out) {
 //   units = floor((sig + 10^j / 2) / 10^j)          (j >= 1; units = sig at j = 0)
 // With sig = I * 10^j + g, g = floor(f * 10^j + 1/2) in [0, 10^j]:
 //   units = I + [g >= 10^j / 2] = I + [f >= 1/2 - 10^-j / 2]
-// (10^j / 2 is a whole number, so the floor may be dropped). A carry of
-// either step needs no case of its own: it is the +1 reaching 10^n. With
-// I = 0 and k < 0 nothing may round up: then Y < 0.1, below the threshold.
+// (10^j / 2 is a whole number, so the floor may be dropped). Carries need no
+// case of their own: step 2's is the +1 reaching 10^n, and when step 1 carries
+// out of its first digit (sig = 10^17, I = 10^n - 1, g = 10^j) the formula
+// gives 10^n as well. With I = 0 and k < 0 nothing may round up: then
+// Y < 0.1, below every threshold.
 //
 // So the whole rounding is one comparison of the fraction f against
-// t_j = 1/2 - 10^-j / 2 (t_0 = 1/2). value = m / 2^p, so Y = (m * 10^d) / 2^p:
+// t_j = 1/2 - 10^-j / 2 (t_0 = 1/2). |value| = m / 2^p, so Y = (m * 10^d) / 2^p:
 // one 64 x 64 -> 128-bit product, exact; its bits above p are I, the p bits
 // below are f. Moved to the top of 128 bits, f becomes the whole number
 // F = f * 2^128, and F >= t_j * 2^128 exactly when F >= ceil(t_j * 2^128),
@@ -232,8 +234,8 @@ bool roundedUnits(double value, int decimals, std::uint64_t& units) {
     const U128 n = mulWide(m, kPow10[decimals]);  // m * 10^d < 2^53 * 10^19 < 2^117
 
     // I = n >> p (below 2^64, checked), F = n << (128 - p) (f's p bits on top).
-    std::uint64_t whole;
-    U128 frac;
+    std::uint64_t whole;  // I
+    U128 frac;            // F in [0, 2^128)
     if (p < 64) {
         if (n.hi >> p) return false;
         whole = (n.hi << (64 - p)) | (n.lo >> p);
@@ -245,7 +247,7 @@ bool roundedUnits(double value, int decimals, std::uint64_t& units) {
         whole = n.hi >> (p - 64);
         frac = {(n.hi << (128 - p)) | (n.lo >> (p - 64)), n.lo << (128 - p)};
     }
-    if (whole >= kPow10[kSignificant]) return false;  // a kept place past the 17th digit
+    if (whole >= kPow10[kSignificant]) return false;  // a kept place past the 17th digit; now I < 10^17
     const int j = kSignificant - digitCount(whole);     // 0..17
     units = whole + (frac >= kThresholds.t[j] ? 1 : 0);  // <= 10^17
     return true;
