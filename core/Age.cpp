@@ -22,19 +22,27 @@ constexpr int kDecimals = 5;
 
 }  // namespace
 
-std::optional<AgeFigures> AgeFromSpan(const CDateTimeSpan& span) {
+std::optional<AgeTotals> TotalsFromSpan(const CDateTimeSpan& span) {
     if (span.Status() != DateTimeStatus::valid) return std::nullopt;
-
-    AgeFigures f;
     // Every total comes from this one value, not from the day count.
     const double seconds = span.TotalDays() * 86400.0;
-    f.totalSeconds = FormatFixed(seconds, kDecimals);
-    f.totalMinutes = FormatFixed(seconds * kMinutesPerSecond, kDecimals);
-    f.totalHours = FormatFixed(seconds * kHoursPerSecond, kDecimals);
-    f.totalDays = FormatFixed(seconds * kDaysPerSecond, kDecimals);
-    f.totalWeeks = FormatFixed(seconds * kWeeksPerSecond, kDecimals);
-    f.totalMonths = FormatFixed(seconds * kMonthsPerSecond, kDecimals);
-    f.totalYears = FormatFixed(seconds * kYearsPerSecond, kDecimals);
+    return AgeTotals{seconds * kYearsPerSecond,   seconds * kMonthsPerSecond, seconds * kWeeksPerSecond,
+                     seconds * kDaysPerSecond,    seconds * kHoursPerSecond,  seconds * kMinutesPerSecond,
+                     seconds};
+}
+
+std::optional<AgeFigures> AgeFromSpan(const CDateTimeSpan& span) {
+    const std::optional<AgeTotals> totals = TotalsFromSpan(span);
+    if (!totals) return std::nullopt;
+
+    AgeFigures f;
+    f.totalSeconds = FormatFixed(totals->seconds, kDecimals);
+    f.totalMinutes = FormatFixed(totals->minutes, kDecimals);
+    f.totalHours = FormatFixed(totals->hours, kDecimals);
+    f.totalDays = FormatFixed(totals->days, kDecimals);
+    f.totalWeeks = FormatFixed(totals->weeks, kDecimals);
+    f.totalMonths = FormatFixed(totals->months, kDecimals);
+    f.totalYears = FormatFixed(totals->years, kDecimals);
 
     // The age line counts whole seconds: a span of two moments lies a hair
     // off its true number of seconds, and truncating that would show an exact

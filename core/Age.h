@@ -18,6 +18,14 @@ struct AgeFigures {
     std::string totalSeconds;
 };
 
+// The seven totals as numbers, before they are written with five decimals.
+struct AgeTotals {
+    double years, months, weeks, days, hours, minutes, seconds;
+};
+
+// The totals of a span, or nothing when the span is not valid.
+std::optional<AgeTotals> TotalsFromSpan(const CDateTimeSpan& span);
+
 // All eight texts, or nothing when the span between the moments is not valid.
 std::optional<AgeFigures> ComputeAge(const CDateTime& birth, const CDateTime& now);
 

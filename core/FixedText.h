@@ -29,4 +29,10 @@ namespace fixed_detail {
 // as for FixedDigits.
 bool FixedDigitsFast(double value, int decimals, FixedDigitsResult& out);
 FixedDigitsResult FixedDigitsExact(double value, int decimals);
+// FormatFixed's own route for the totals, both roundings in one 128-bit
+// product (false outside its reach: zero, non-finite, |value| * 10^decimals
+// of 10^17 or more, |value| below 2^-75 or from 2^52, decimals past 19), and
+// the same text from the exact route for any finite value.
+bool FormatFixedFast(double value, int decimals, std::string& out);
+std::string FormatFixedExact(double value, int decimals);
 }  // namespace fixed_detail

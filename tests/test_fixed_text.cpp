@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "Age.h"
 #include "FixedText.h"
 
 namespace {
@@ -265,4 +266,123 @@ TEST(FixedDigits, DecimalsBeyondTheContractClampTo38) {
         }
     }
 }
+}  // namespace
+
+// ------------------------------------------- FormatFixed's route for totals
+namespace {
+
+// The route must take every total-sized value (below 10^12 with 5 decimals)
+// and write what the exact route writes.
+void expectFastMatchesExact(double v, int decimals, bool mustTake) {
+    std::string fast;
+    const bool taken = fixed_detail::FormatFixedFast(v, decimals, fast);
+    if (mustTake) {
+        ASSERT_TRUE(taken) << std::hexfloat << v << " decimals " << decimals;
+    }
+    if (taken) {
+        ASSERT_EQ(fast, fixed_detail::FormatFixedExact(v, decimals)) << std::hexfloat << v << " decimals " << decimals;
+    }
+    ASSERT_EQ(FormatFixed(v, decimals), fixed_detail::FormatFixedExact(v, decimals))
+        << std::hexfloat << v << " decimals " << decimals;
+}
+
+TEST(FormatFixedFast, RandomValuesMatchTheExactRoute) {
+    std::mt19937_64 rng(1112);
+    // Every magnitude the route takes with 5 decimals, log-uniform, both signs.
+    std::uniform_real_distribution<double> exponent(-22.5, 12.0);
+    for (int i = 0; i < 200000; ++i) {
+        double v = std::pow(10.0, exponent(rng));
+        if (v >= 1e12) continue;
+        if (rng() & 1) v = -v;
+        expectFastMatchesExact(v, 5, std::fabs(v) >= std::ldexp(1.0, -75));
+        if (HasFatalFailure()) return;
+    }
+    // Any bit pattern and decimals 0..19: wherever the route takes a value.
+    for (int i = 0; i < 100000; ++i) {
+        double v;
+        do {
+            v = std::bit_cast<double>(rng());
+        } while (!std::isfinite(v));
+        expectFastMatchesExact(v, static_cast<int>(rng() % 20), false);
+        if (HasFatalFailure()) return;
+    }
+    // Integer parts of every length up to 17 digits, any decimals that fit.
+    for (int i = 0; i < 100000; ++i) {
+        const int decimals = static_cast<int>(rng() % 20);
+        const int digits = 1 + static_cast<int>(rng() % 17);
+        const double v = std::ldexp(static_cast<double>(rng() >> 11), -53) * std::pow(10.0, digits - decimals);
+        expectFastMatchesExact(v, decimals, false);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Where the two roundings decide: exact halves of the last decimal, the
+// window just below a half where only the first rounding carries it up,
+// powers of ten and the carries through runs of 9s, the edges of the route.
+TEST(FormatFixedFast, RoundingBoundariesMatchTheExactRoute) {
+    std::vector<double> edges;
+    auto withNeighbours = [&](double v) {
+        double up = v, down = v;
+        edges.push_back(v);
+        for (int n = 0; n < 3; ++n) {
+            up = std::nextafter(up, HUGE_VAL);
+            down = std::nextafter(down, 0.0);
+            edges.push_back(up);
+            edges.push_back(down);
+        }
+    };
+    std::mt19937_64 rng(5);
+    for (int digits = 1; digits <= 17; ++digits) {
+        for (int n = 0; n < 200; ++n) {
+            // A whole number of units with `digits` digits, plus a half, and
+            // plus the first rounding's threshold 1/2 - 10^-(17 - digits) / 2.
+            const double units = std::floor(std::pow(10.0, digits - 1) * (1.0 + 9.0 * static_cast<double>(rng() % 1000000) / 1e6));
+            withNeighbours((units + 0.5) / 1e5);
+            withNeighbours((units + 0.5 - 0.5 * std::pow(10.0, digits - 17)) / 1e5);
+        }
+    }
+    for (int p = -22; p <= 12; ++p) {
+        const double ten = std::pow(10.0, p);
+        withNeighbours(ten);
+        withNeighbours(ten - 5e-6);  // 9s up to the last decimal, a half after them
+        withNeighbours(ten * (1 - 5e-17));
+    }
+    withNeighbours(std::ldexp(1.0, -75));  // the smallest value the route takes
+    withNeighbours(std::ldexp(1.0, 52));   // past here p < 1
+    withNeighbours(1e12);
+    withNeighbours(0.015625);
+    for (double v : edges) {
+        for (int decimals : {5, 0, 2, 9, 19}) {
+            expectFastMatchesExact(v, decimals, decimals == 5 && v < 1e12 && v >= std::ldexp(1.0, -75));
+            expectFastMatchesExact(-v, decimals, false);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// The seven totals of birth moments from 1900 to 2026 against one moment,
+// as the age computation makes them, and of birth moments a few seconds to
+// a day away, where the years and months are tiny.
+TEST(FormatFixedFast, RealTotalsMatchTheExactRoute) {
+    CDateTime now;
+    ASSERT_EQ(now.FromParts(2026, 12, 15, 12, 0, 0), DateTimeStatus::valid);
+    std::mt19937_64 rng(2026);
+    for (int i = 0; i < 20000; ++i) {
+        const auto part = [&](int n) { return static_cast<std::int32_t>(rng() % static_cast<unsigned>(n)); };
+        CDateTime birth;
+        // Births on the last day (some of them ahead of now: negative totals)
+        // and over the whole range of years.
+        const bool near = i < 1000;
+        ASSERT_EQ(birth.FromParts(near ? 2026 : 1900 + part(127), near ? 12 : 1 + part(12), near ? 15 : 1 + part(28),
+                                  part(24), part(60), part(60)),
+                  DateTimeStatus::valid);
+        const auto t = TotalsFromSpan(now.Difference(birth));
+        ASSERT_TRUE(t.has_value());
+        for (double v : {t->years, t->months, t->weeks, t->days, t->hours, t->minutes, t->seconds}) {
+            expectFastMatchesExact(v, 5, v != 0.0);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
-// Fuzz target: FixedDigits on its quick route against the exact big-integer
-// route, for any double and any decimal count. Input: 8 bytes of a double,
-// then 4 bytes of the count.
+// Fuzz target: FormatFixed and FixedDigits on their quick routes against the
+// exact big-integer route, for any double and any decimal count. Input: 8
+// bytes of a double, then 4 bytes of the count.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(!text.empty() && text.size() <= 2 * kMaxFixedDigits + 8);
     if (value != value || value - value != 0.0) return 0;  // nan and the infinities have words
 
+    check(text == fixed_detail::FormatFixedExact(value, decimals));
     const FixedDigitsResult exact = fixed_detail::FixedDigitsExact(value, decimals);
     const FixedDigitsResult chosen = FixedDigits(value, decimals);
     check(chosen.digits == exact.digits && chosen.pointPos == exact.pointPos && chosen.negative == exact.negative);
