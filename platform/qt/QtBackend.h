@@ -20,7 +20,12 @@
 class QEventLoop;
 class QMenu;
 
+// An icon resource. Its images are decoded when first drawn or given to a
+// window, not when it is loaded: the window's first frame does not wait
+// for them.
 struct ws::IconObject {
+    int id = 0;
+    bool decoded = false;
     QIcon icon;
 };
 
@@ -36,6 +41,9 @@ inline HWND H(QWidget* w) { return reinterpret_cast<HWND>(w); }
 // Texts cross the seam as UTF-8.
 inline QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+
+// The images of an icon resource, decoded on first use.
+const QIcon& IconImages(ws::IconObject* icon);
 
 // What every control remembers of its template line.
 struct ControlRecord {
@@ -72,6 +80,12 @@ public:
     ws::MenuObject systemMenu;
     bool hasSystemMenu = false;
     HICON bigIcon = nullptr, smallIcon = nullptr;
+    // The icons reach the window (and the window manager) just after its
+    // first frame: converting every size for the window manager is not
+    // worth a later first frame.
+    bool firstFrameShown = false;
+    void WatchFirstFrame();
+    void ApplyIcons();
     std::map<UINT_PTR, int> timers;   // our id -> Qt timer id (0 while stepped by tests)
     QEventLoop* loop = nullptr;
     bool ended = false;

@@ -41,9 +41,13 @@ int MulDiv(int value, int numerator, int denominator) {
 }
 
 QFont TemplateFont(const DialogTemplate& tmpl) {
-    QFont font(QString::fromLatin1(tmpl.fontName));
+    const QString family = QString::fromLatin1(tmpl.fontName);
+    QFont font(family);
     font.setPointSize(tmpl.pointSize);
-    if (QFontInfo(font).family().compare(QString::fromLatin1(tmpl.fontName), Qt::CaseInsensitive) != 0) {
+    // Looked up in the list of installed families, not by matching a font:
+    // a match for a family the desktop lacks searches the fallbacks, and
+    // its font would be thrown away.
+    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
         // Not on this desktop: its sans serif at the same size.
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         font.setStyleHint(QFont::SansSerif);
@@ -184,7 +188,7 @@ QWidget* DialogWindow::MakeControl(const ControlTemplate& c) {
             auto* label = new QLabel(this);
             if (const HICON icon = ws::LoadIconResource(c.iconId)) {
                 const int size = ws::GetSystemMetrics(SM_CXICON);
-                label->setPixmap(icon->icon.pixmap(size, size));
+                label->setPixmap(IconImages(icon).pixmap(size, size));
             }
             // An icon static takes the icon's size, whatever the template says.
             const QRect at = MapDialogRect(c.x, c.y, c.cx, c.cy);
@@ -335,7 +339,37 @@ bool DialogWindow::PropagatedFromChild(QEvent* event) const {
     }
 }
 
+void DialogWindow::WatchFirstFrame() {
+    if (firstFrameShown) return;
+    if (windowHandle() && windowHandle()->isExposed()) {
+        firstFrameShown = true;
+        ApplyIcons();
+    } else if (windowHandle()) {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+// Every size of the big icon goes to the window manager, which picks for
+// the task bar and HiDPI screens; the small one at 16.
+void DialogWindow::ApplyIcons() {
+    if (bigIcon == nullptr && smallIcon == nullptr && windowIcon().isNull()) return;
+    QIcon combined = bigIcon ? IconImages(bigIcon) : QIcon();
+    if (smallIcon) combined.addPixmap(IconImages(smallIcon).pixmap(16, 16));
+    setWindowIcon(combined);
+}
+
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        // The window paints and pushes its first frame on this event; the
+        // icons follow at once, before anything else runs.
+        static_cast<QObject*>(watched)->event(event);
+        if (windowHandle()->isExposed()) {
+            windowHandle()->removeEventFilter(this);
+            firstFrameShown = true;
+            ApplyIcons();
+        }
+        return true;
+    }
     auto* target = qobject_cast<QWidget*>(watched);
     if (target == nullptr) return false;
     if (target == this && PropagatedFromChild(event)) return false;
