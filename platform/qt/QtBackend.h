@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include <map>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class QEventLoop;
@@ -38,6 +40,15 @@ namespace qtws {
 
 inline QWidget* W(HWND h) { return reinterpret_cast<QWidget*>(h); }
 inline HWND H(QWidget* w) { return reinterpret_cast<HWND>(w); }
+
+// `object` as a T when it is exactly a T, else nullptr. The classes asked
+// about are final, so this is what dynamic_cast would answer, without
+// paging in the C++ library's class-hierarchy search at start-up.
+template <typename T>
+T* ExactCast(QObject* object) {
+    static_assert(std::is_final_v<T>);
+    return object != nullptr && typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+}
 // Texts cross the seam as UTF-8.
 inline QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string S(const QString& s) { return s.toUtf8().toStdString(); }
@@ -68,7 +79,7 @@ struct ws::MenuObject {
 
 namespace qtws {
 
-class DialogWindow : public QDialog {
+class DialogWindow final : public QDialog {
 public:
     DialogWindow(const DialogTemplate& tmpl, QWidget* owner, DialogHost* host);
     ~DialogWindow() override;
@@ -136,7 +147,7 @@ bool Translate(QWidget* target, QEvent* event, MSG& msg);
 Qt::KeyboardModifiers HeldModifiers();
 
 // The tool-tip window behind CToolTipCtrl.
-class ToolTipWindow : public QWidget {
+class ToolTipWindow final : public QWidget {
 public:
     explicit ToolTipWindow(QWidget* owner);
     void Activate(bool active);

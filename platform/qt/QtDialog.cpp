@@ -91,11 +91,11 @@ const ControlRecord* Record(const QWidget* w) {
     return w ? Records().value(w, nullptr) : nullptr;
 }
 
-DialogWindow* AsDialog(HWND h) { return dynamic_cast<DialogWindow*>(static_cast<QObject*>(W(h))); }
+DialogWindow* AsDialog(HWND h) { return ExactCast<DialogWindow>(W(h)); }
 
 DialogWindow* DialogOf(QWidget* w) {
     for (QWidget* p = w; p != nullptr; p = p->parentWidget()) {
-        if (auto* d = dynamic_cast<DialogWindow*>(p)) return d;
+        if (auto* d = ExactCast<DialogWindow>(p)) return d;
     }
     return nullptr;
 }
@@ -147,7 +147,7 @@ void DialogWindow::BuildControls() {
     }
     // Up-downs pair with the control before them and move inside its right end.
     for (std::size_t i = 1; i < controls.size(); ++i) {
-        auto* upDown = dynamic_cast<UpDown*>(controls[i]);
+        auto* upDown = ExactCast<UpDown>(controls[i]);
         auto* buddy = qobject_cast<QLineEdit*>(controls[i - 1]);
         if (upDown == nullptr || buddy == nullptr || !Has(Record(upDown)->style, UDS_AUTOBUDDY)) continue;
         upDown->SetBuddy(buddy);
@@ -416,7 +416,7 @@ void DialogWindow::AfterPreTranslate(QWidget* target, QEvent* event, const MSG& 
         if (auto* edit = qobject_cast<QLineEdit*>(target)) {
             // The up-down that took this field as buddy answers the arrows.
             for (QWidget* w : controls) {
-                auto* upDown = dynamic_cast<UpDown*>(w);
+                auto* upDown = ExactCast<UpDown>(w);
                 if (upDown && upDown->Buddy() == edit && Has(Record(upDown)->style, UDS_ARROWKEYS) &&
                     (msg.wParam == VK_UP || msg.wParam == VK_DOWN)) {
                     upDown->Step(msg.wParam == VK_UP ? 1 : -1);
