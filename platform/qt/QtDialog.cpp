@@ -42,15 +42,18 @@ int MulDiv(int value, int numerator, int denominator) {
 
 QFont TemplateFont(const DialogTemplate& tmpl) {
     const QString family = QString::fromLatin1(tmpl.fontName);
-    QFont font(family);
-    font.setPointSize(tmpl.pointSize);
     // Looked up in the list of installed families, not by matching a font:
     // a match for a family the desktop lacks searches the fallbacks, and
     // its font would be thrown away.
-    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
-        // Not on this desktop: its sans serif at the same size.
+    const QStringList installed = QFontDatabase::families();
+    QFont font(family);
+    font.setPointSize(tmpl.pointSize);
+    if (!installed.contains(family, Qt::CaseInsensitive)) {
+        // Not on this desktop: its general font at the same size, told to
+        // fall back on a sans serif only where that font is missing too
+        // (the hint makes the toolkit search the fallbacks once more).
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        font.setStyleHint(QFont::SansSerif);
+        if (!installed.contains(font.family(), Qt::CaseInsensitive)) font.setStyleHint(QFont::SansSerif);
         font.setPointSize(tmpl.pointSize);
     }
     return font;
