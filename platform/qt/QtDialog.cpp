@@ -8,7 +8,6 @@
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
