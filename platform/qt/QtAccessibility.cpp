@@ -43,7 +43,7 @@ void QuietFigures(QAccessibleEvent* event) {
 UpDown* UpDownOf(const QLineEdit* edit) {
     if (DialogWindow* d = DialogOf(const_cast<QLineEdit*>(edit))) {
         for (QWidget* w : d->controls)
-            if (auto* upDown = dynamic_cast<UpDown*>(w); upDown && upDown->Buddy() == edit) return upDown;
+            if (auto* upDown = ExactCast<UpDown>(w); upDown && upDown->Buddy() == edit) return upDown;
     }
     return nullptr;
 }
@@ -148,13 +148,13 @@ private:
     QList<QWidget*> Children() const {
         QList<QWidget*> out;
         for (QWidget* w : static_cast<DialogWindow*>(widget())->controls)
-            if (dynamic_cast<UpDown*>(w) == nullptr) out.append(w);
+            if (ExactCast<UpDown>(w) == nullptr) out.append(w);
         return out;
     }
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
-    if (auto* d = dynamic_cast<DialogWindow*>(object)) return new DialogAccessible(d);
+    if (auto* d = ExactCast<DialogWindow>(object)) return new DialogAccessible(d);
     auto* edit = qobject_cast<QLineEdit*>(object);
     if (edit == nullptr || DialogOf(edit) == nullptr) return nullptr;
     if (UpDownOf(edit)) return new SpinField(edit);

@@ -15,12 +15,19 @@
 #include <QTimer>
 
 #include <map>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class QEventLoop;
 class QMenu;
 
+// An icon resource. Its images are decoded when first drawn or given to a
+// window, not when it is loaded: the window's first frame does not wait
+// for them.
 struct ws::IconObject {
+    int id = 0;
+    bool decoded = false;
     QIcon icon;
 };
 
@@ -33,9 +40,21 @@ namespace qtws {
 
 inline QWidget* W(HWND h) { return reinterpret_cast<QWidget*>(h); }
 inline HWND H(QWidget* w) { return reinterpret_cast<HWND>(w); }
+
+// `object` as a T when it is exactly a T, else nullptr. The classes asked
+// about are final, so this is what dynamic_cast would answer, without
+// paging in the C++ library's class-hierarchy search at start-up.
+template <typename T>
+T* ExactCast(QObject* object) {
+    static_assert(std::is_final_v<T>);
+    return object != nullptr && typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+}
 // Texts cross the seam as UTF-8.
 inline QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+
+// The images of an icon resource, decoded on first use.
+const QIcon& IconImages(ws::IconObject* icon);
 
 // What every control remembers of its template line.
 struct ControlRecord {
@@ -60,7 +79,7 @@ struct ws::MenuObject {
 
 namespace qtws {
 
-class DialogWindow : public QDialog {
+class DialogWindow final : public QDialog {
 public:
     DialogWindow(const DialogTemplate& tmpl, QWidget* owner, DialogHost* host);
     ~DialogWindow() override;
@@ -72,6 +91,12 @@ public:
     ws::MenuObject systemMenu;
     bool hasSystemMenu = false;
     HICON bigIcon = nullptr, smallIcon = nullptr;
+    // The icons reach the window (and the window manager) just after its
+    // first frame: converting every size for the window manager is not
+    // worth a later first frame.
+    bool firstFrameShown = false;
+    void WatchFirstFrame();
+    void ApplyIcons();
     std::map<UINT_PTR, int> timers;   // our id -> Qt timer id (0 while stepped by tests)
     QEventLoop* loop = nullptr;
     bool ended = false;
@@ -122,7 +147,7 @@ bool Translate(QWidget* target, QEvent* event, MSG& msg);
 Qt::KeyboardModifiers HeldModifiers();
 
 // The tool-tip window behind CToolTipCtrl.
-class ToolTipWindow : public QWidget {
+class ToolTipWindow final : public QWidget {
 public:
     explicit ToolTipWindow(QWidget* owner);
     void Activate(bool active);

@@ -81,7 +81,7 @@ ws::Result ws::Send(Window window, MessageId message, WParam wParam, LParam lPar
     QWidget* w = W(window);
     if (w == nullptr) return 0;
     if (DialogWindow* d = AsDialog(window)) return d->host->WindowProc(message, wParam, lParam);
-    if (auto* upDown = dynamic_cast<UpDown*>(w)) return upDown->Handle(message, wParam, lParam);
+    if (auto* upDown = ExactCast<UpDown>(w)) return upDown->Handle(message, wParam, lParam);
     if (auto* check = qobject_cast<QCheckBox*>(w)) {
         if (message == BM_GETCHECK) {
             const Qt::CheckState s = check->checkState();

@@ -8,7 +8,6 @@
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
@@ -41,12 +40,19 @@ int MulDiv(int value, int numerator, int denominator) {
 }
 
 QFont TemplateFont(const DialogTemplate& tmpl) {
-    QFont font(QString::fromLatin1(tmpl.fontName));
+    const QString family = QString::fromLatin1(tmpl.fontName);
+    // Looked up in the list of installed families, not by matching a font:
+    // a match for a family the desktop lacks searches the fallbacks, and
+    // its font would be thrown away.
+    const QStringList installed = QFontDatabase::families();
+    QFont font(family);
     font.setPointSize(tmpl.pointSize);
-    if (QFontInfo(font).family().compare(QString::fromLatin1(tmpl.fontName), Qt::CaseInsensitive) != 0) {
-        // Not on this desktop: its sans serif at the same size.
+    if (!installed.contains(family, Qt::CaseInsensitive)) {
+        // Not on this desktop: its general font at the same size, told to
+        // fall back on a sans serif only where that font is missing too
+        // (the hint makes the toolkit search the fallbacks once more).
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        font.setStyleHint(QFont::SansSerif);
+        if (!installed.contains(font.family(), Qt::CaseInsensitive)) font.setStyleHint(QFont::SansSerif);
         font.setPointSize(tmpl.pointSize);
     }
     return font;
@@ -87,11 +93,11 @@ const ControlRecord* Record(const QWidget* w) {
     return w ? Records().value(w, nullptr) : nullptr;
 }
 
-DialogWindow* AsDialog(HWND h) { return dynamic_cast<DialogWindow*>(static_cast<QObject*>(W(h))); }
+DialogWindow* AsDialog(HWND h) { return ExactCast<DialogWindow>(W(h)); }
 
 DialogWindow* DialogOf(QWidget* w) {
     for (QWidget* p = w; p != nullptr; p = p->parentWidget()) {
-        if (auto* d = dynamic_cast<DialogWindow*>(p)) return d;
+        if (auto* d = ExactCast<DialogWindow>(p)) return d;
     }
     return nullptr;
 }
@@ -143,7 +149,7 @@ void DialogWindow::BuildControls() {
     }
     // Up-downs pair with the control before them and move inside its right end.
     for (std::size_t i = 1; i < controls.size(); ++i) {
-        auto* upDown = dynamic_cast<UpDown*>(controls[i]);
+        auto* upDown = ExactCast<UpDown>(controls[i]);
         auto* buddy = qobject_cast<QLineEdit*>(controls[i - 1]);
         if (upDown == nullptr || buddy == nullptr || !Has(Record(upDown)->style, UDS_AUTOBUDDY)) continue;
         upDown->SetBuddy(buddy);
@@ -184,7 +190,7 @@ QWidget* DialogWindow::MakeControl(const ControlTemplate& c) {
             auto* label = new QLabel(this);
             if (const HICON icon = ws::LoadIconResource(c.iconId)) {
                 const int size = ws::GetSystemMetrics(SM_CXICON);
-                label->setPixmap(icon->icon.pixmap(size, size));
+                label->setPixmap(IconImages(icon).pixmap(size, size));
             }
             // An icon static takes the icon's size, whatever the template says.
             const QRect at = MapDialogRect(c.x, c.y, c.cx, c.cy);
@@ -335,7 +341,37 @@ bool DialogWindow::PropagatedFromChild(QEvent* event) const {
     }
 }
 
+void DialogWindow::WatchFirstFrame() {
+    if (firstFrameShown) return;
+    if (windowHandle() && windowHandle()->isExposed()) {
+        firstFrameShown = true;
+        ApplyIcons();
+    } else if (windowHandle()) {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+// Every size of the big icon goes to the window manager, which picks for
+// the task bar and HiDPI screens; the small one at 16.
+void DialogWindow::ApplyIcons() {
+    if (bigIcon == nullptr && smallIcon == nullptr && windowIcon().isNull()) return;
+    QIcon combined = bigIcon ? IconImages(bigIcon) : QIcon();
+    if (smallIcon) combined.addPixmap(IconImages(smallIcon).pixmap(16, 16));
+    setWindowIcon(combined);
+}
+
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        // The window paints and pushes its first frame on this event; the
+        // icons follow at once, before anything else runs.
+        static_cast<QObject*>(watched)->event(event);
+        if (windowHandle()->isExposed()) {
+            windowHandle()->removeEventFilter(this);
+            firstFrameShown = true;
+            ApplyIcons();
+        }
+        return true;
+    }
     auto* target = qobject_cast<QWidget*>(watched);
     if (target == nullptr) return false;
     if (target == this && PropagatedFromChild(event)) return false;
@@ -382,7 +418,7 @@ void DialogWindow::AfterPreTranslate(QWidget* target, QEvent* event, const MSG& 
         if (auto* edit = qobject_cast<QLineEdit*>(target)) {
             // The up-down that took this field as buddy answers the arrows.
             for (QWidget* w : controls) {
-                auto* upDown = dynamic_cast<UpDown*>(w);
+                auto* upDown = ExactCast<UpDown>(w);
                 if (upDown && upDown->Buddy() == edit && Has(Record(upDown)->style, UDS_ARROWKEYS) &&
                     (msg.wParam == VK_UP || msg.wParam == VK_DOWN)) {
                     upDown->Step(msg.wParam == VK_UP ? 1 : -1);

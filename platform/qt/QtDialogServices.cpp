@@ -29,6 +29,7 @@ int ws::RunModal(Window dialog) {
     d->setWindowModality(d->owner ? Qt::WindowModal : Qt::NonModal);
     if (d->initialFocus) d->initialFocus->setFocus(Qt::TabFocusReason);
     d->show();
+    d->WatchFirstFrame();
     d->raise();
     d->activateWindow();
     if (auto* edit = qobject_cast<QLineEdit*>(d->initialFocus.data())) edit->selectAll();
@@ -110,11 +111,7 @@ ws::Result ws::DefaultProc(Window window, MessageId message, WParam wParam, LPar
     case WM_SETICON: {
         HICON old = wParam == ICON_BIG ? d->bigIcon : d->smallIcon;
         (wParam == ICON_BIG ? d->bigIcon : d->smallIcon) = reinterpret_cast<HICON>(lParam);
-        // Every size of the big icon goes to the window manager, which
-        // picks for the task bar and HiDPI screens; the small one at 16.
-        QIcon combined = d->bigIcon ? d->bigIcon->icon : QIcon();
-        if (d->smallIcon) combined.addPixmap(d->smallIcon->icon.pixmap(16, 16));
-        d->setWindowIcon(combined);
+        if (d->firstFrameShown) d->ApplyIcons();
         return reinterpret_cast<LRESULT>(old);
     }
     case WM_CLOSE:

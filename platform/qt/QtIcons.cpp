@@ -13,11 +13,21 @@ HICON ws::LoadIconResource(int id) {
     if (const auto it = loaded.find(id); it != loaded.end()) return it->second;
     const IconResource* res = FindIconResource(id);
     if (res == nullptr || res->count == 0) return nullptr;
+    auto* object = new IconObject;
+    object->id = id;
+    loaded[id] = object;
+    return object;
+}
+
+const QIcon& qtws::IconImages(ws::IconObject* object) {
+    if (object->decoded) return object->icon;
+    object->decoded = true;
+    const IconResource* res = FindIconResource(object->id);
     QStringList files;
     for (int i = 0; i < res->count; ++i) files << QStringLiteral(":/yearwise/icon/") + QString::fromLatin1(res->files[i]);
     // The desktop asks for more sizes than a Windows icon group holds: the
     // same picture at those sizes is embedded under the group's number.
-    QDirIterator sizes(QStringLiteral(":/yearwise/icon/%1").arg(id), {QStringLiteral("*.png")}, QDir::Files,
+    QDirIterator sizes(QStringLiteral(":/yearwise/icon/%1").arg(object->id), {QStringLiteral("*.png")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (sizes.hasNext()) files << sizes.next();
     QIcon icon;
@@ -28,10 +38,8 @@ HICON ws::LoadIconResource(int id) {
         have.append(image.size());
         icon.addPixmap(image);
     }
-    if (icon.isNull()) return nullptr;
-    auto* object = new IconObject{icon};
-    loaded[id] = object;
-    return object;
+    object->icon = icon;
+    return object->icon;
 }
 
 ws::Painter ws::BeginPaint(Window window) {
@@ -51,5 +59,5 @@ void ws::EndPaint(Window window, Painter) {
 void ws::DrawIcon(Painter painter, int x, int y, Icon icon) {
     if (painter == nullptr || icon == nullptr) return;
     const int size = GetSystemMetrics(SM_CXICON);
-    painter->painter.drawPixmap(x, y, icon->icon.pixmap(size, size));
+    painter->painter.drawPixmap(x, y, IconImages(icon).pixmap(size, size));
 }

@@ -60,7 +60,7 @@ void ToolTipWindow::Relay(const MSG& msg) {
 }
 
 namespace {
-ToolTipWindow* AsToolTip(HWND tip) { return dynamic_cast<ToolTipWindow*>(W(tip)); }
+ToolTipWindow* AsToolTip(HWND tip) { return ExactCast<ToolTipWindow>(W(tip)); }
 }  // namespace
 
 }  // namespace qtws

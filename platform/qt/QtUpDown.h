@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace qtws {
 
-class UpDown : public QWidget {
+class UpDown final : public QWidget {
 public:
     UpDown(QWidget* parent, DWORD style);
 

@@ -1,9 +1,11 @@
 #include "Dialog.h"
 #include "GuiTest.h"
 #include "MessageBox.h"
+#include "ResourceIds.h"
 #include "TestDialog.h"
 #include "ToolTipCtrl.h"
 #include "UserException.h"
+#include "WinApp.h"
 
 #include <stdexcept>
 
@@ -257,6 +259,20 @@ TEST_F(Framework, AccessibleNamesAreSettable) {
     RunAsMain(dlg, [&](HWND w) {
         dlg.GetDlgItem(IDC_T_NUMBER)->SetAccessibleName("Number");
         EXPECT_EQ(td::Describe(Item(w, IDC_T_NUMBER)).accessibleName, "Number");
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+// The icons of a window already on screen reach it at once, each size.
+TEST_F(Framework, IconsGivenToAShownWindowReachIt) {
+    CTestDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        const HICON icon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+        ASSERT_NE(icon, nullptr);
+        dlg.SetIcon(icon, TRUE);
+        EXPECT_TRUE(td::HasIcon(w, 32));
+        dlg.SetIcon(icon, FALSE);
+        EXPECT_TRUE(td::HasIcon(w, 16));
         td::PressKey(w, VK_ESCAPE);
     });
 }
