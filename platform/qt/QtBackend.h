@@ -69,6 +69,7 @@ public:
     const DialogTemplate& tmpl;
     QPoint baseUnits;                 // average character width, height
     std::vector<QWidget*> controls;   // template order
+    QHash<int, QWidget*> byId;        // the first control with each identifier
     ws::MenuObject systemMenu;
     bool hasSystemMenu = false;
     HICON bigIcon = nullptr, smallIcon = nullptr;
@@ -97,6 +98,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void timerEvent(QTimerEvent* event) override;

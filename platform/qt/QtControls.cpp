@@ -27,11 +27,7 @@ void SetEditText(QLineEdit* edit, const QString& text) {
 
 HWND ws::GetDlgItem(Window dialog, int id) {
     DialogWindow* d = AsDialog(dialog);
-    if (d == nullptr) return nullptr;
-    for (QWidget* w : d->controls) {
-        if (Record(w)->id == id) return H(w);
-    }
-    return nullptr;
+    return d ? H(d->byId.value(id, nullptr)) : nullptr;
 }
 
 int ws::GetDlgCtrlID(Window control) {

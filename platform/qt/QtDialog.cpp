@@ -140,6 +140,7 @@ void DialogWindow::BuildControls() {
         w->setMouseTracking(true);
         w->installEventFilter(this);
         controls.push_back(w);
+        if (!byId.contains(c.id)) byId.insert(c.id, w);
     }
     // Up-downs pair with the control before them and move inside its right end.
     for (std::size_t i = 1; i < controls.size(); ++i) {
@@ -410,6 +411,15 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     // The dialog keys were handled before dispatch; keep QDialog's own
     // Enter and Escape handling out.
     event->accept();
+}
+
+// Minimizing and restoring reach the dialog as WM_SIZE, as from the
+// Windows dialog manager.
+void DialogWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const WPARAM type = isMinimized() ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    host->WindowProc(WM_SIZE, type, MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
