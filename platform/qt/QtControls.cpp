@@ -65,6 +65,7 @@ void ws::SetText(Window window, const std::string& text) {
         button->setText(t);
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
         group->setTitle(t);
+        ForgetBackdrops(group);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(t);
     } else {
