@@ -1,4 +1,5 @@
 // Controls: finding them, their texts, their control messages, the focus.
+#include "QtAccessibility.h"
 #include "QtBackend.h"
 #include "QtUpDown.h"
 
@@ -19,6 +20,7 @@ namespace {
 void SetEditText(QLineEdit* edit, const QString& text) {
     const bool wholeSelected = edit->hasSelectedText() && edit->selectedText() == edit->text();
     const int cursor = edit->cursorPosition();
+    const FieldRewrite oneNotice(edit);
     edit->setText(text);
     if (wholeSelected) edit->selectAll();
     else edit->setCursorPosition(edit->hasFocus() ? std::min(cursor, static_cast<int>(text.size())) : 0);
