@@ -85,6 +85,17 @@ constexpr MessageMapEntry MapTimer() {
             }};
 }
 
+// WM_SIZE: void Handler(UINT type, int cx, int cy), type SIZE_RESTORED,
+// SIZE_MINIMIZED or SIZE_MAXIMIZED, the new client size in pixels.
+template <auto Pmf>
+constexpr MessageMapEntry MapSize() {
+    return {WM_SIZE, 0, [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {
+                (detail::As<Pmf>(t)->*Pmf)(static_cast<UINT>(w), static_cast<int>(LOWORD(static_cast<DWORD>(l))),
+                                           static_cast<int>(HIWORD(static_cast<DWORD>(l))));
+                return 0;
+            }};
+}
+
 template <std::size_t N>
 constexpr MessageMap MakeMessageMap(const MessageMap* base, const MessageMapEntry (&entries)[N]) {
     return {base, entries, N};

@@ -32,6 +32,22 @@ constexpr FieldMembers kFieldMembers[] = {
     {&form::BirthFields::second, &CMainDlg::m_second, &CMainDlg::m_spinSecond},
 };
 
+// The output fields and their members, in the exchange's order.
+struct FigureMember {
+    int id;
+    std::string CMainDlg::* text;
+};
+constexpr FigureMember kFigureMembers[] = {
+    {IDC_AGE, &CMainDlg::m_age},
+    {IDC_TOTAL_DAYS, &CMainDlg::m_totalDays},
+    {IDC_TOTAL_HOURS, &CMainDlg::m_totalHours},
+    {IDC_TOTAL_MINUTES, &CMainDlg::m_totalMinutes},
+    {IDC_TOTAL_MONTHS, &CMainDlg::m_totalMonths},
+    {IDC_TOTAL_SECONDS, &CMainDlg::m_totalSeconds},
+    {IDC_TOTAL_WEEKS, &CMainDlg::m_totalWeeks},
+    {IDC_TOTAL_YEARS, &CMainDlg::m_totalYears},
+};
+
 const FieldMembers& MembersOf(const FormField& f) {
     for (const FieldMembers& m : kFieldMembers)
         if (m.field == f.value) return m;
@@ -59,6 +75,7 @@ const MessageMap* CMainDlg::GetMessageMap() const {
         MapQueryDragIcon<&CMainDlg::OnDragIcon>(),
         MapCommand<IDOK, &CMainDlg::OnCalculate>(),
         MapTimer<&CMainDlg::OnRefreshTimer>(),
+        MapSize<&CMainDlg::OnSize>(),
     };
     static const MessageMap map = MakeMessageMap(CDialog::GetMessageMap(), entries);
     return &map;
@@ -85,14 +102,9 @@ void CMainDlg::ExchangeData(FormExchange& fx) {
 }
 
 void CMainDlg::ExchangeFigures(FormExchange& fx) {
-    ExchangeText(fx, IDC_AGE, m_age);
-    ExchangeText(fx, IDC_TOTAL_DAYS, m_totalDays);
-    ExchangeText(fx, IDC_TOTAL_HOURS, m_totalHours);
-    ExchangeText(fx, IDC_TOTAL_MINUTES, m_totalMinutes);
-    ExchangeText(fx, IDC_TOTAL_MONTHS, m_totalMonths);
-    ExchangeText(fx, IDC_TOTAL_SECONDS, m_totalSeconds);
-    ExchangeText(fx, IDC_TOTAL_WEEKS, m_totalWeeks);
-    ExchangeText(fx, IDC_TOTAL_YEARS, m_totalYears);
+    m_shownKnown = false;
+    if (fx.Reading()) m_computed = false;  // the members now hold what the fields showed
+    for (const FigureMember& f : kFigureMembers) ExchangeText(fx, f.id, this->*f.text);
 }
 
 BOOL CMainDlg::PreTranslate(MSG* msg) {
@@ -121,6 +133,8 @@ BOOL CMainDlg::SetUpDialog() {
 
     if (CWnd* home = GetDlgItem(IDC_HOMEPAGE)) home->SetWindowText(kMakerHomePage);
     if (CWnd* email = GetDlgItem(IDC_EMAIL)) email->SetWindowText(kMakerEmail);
+
+    for (std::size_t i = 0; i < std::size(kFigureMembers); ++i) m_figureFields[i] = GetDlgItem(kFigureMembers[i].id);
 
     m_toolTip.Create(this);
     m_toolTip.Activate(TRUE);
@@ -177,6 +191,25 @@ void CMainDlg::OnRefreshTimer(UINT_PTR timerId) {
         Default();
         return;
     }
+    if (m_minimized) {
+        // Nothing of the window is on screen; the restore catches up. A
+        // restore the window system did not report is caught here.
+        if (IsIconic()) return;
+        m_minimized = false;
+    }
+    RefreshFigures();
+}
+
+void CMainDlg::OnSize(UINT type, int, int) {
+    const bool wasMinimized = m_minimized;
+    m_minimized = type == SIZE_MINIMIZED;
+    // Restored: the figures are brought up to date before the window paints,
+    // so the figures of the moment it was minimized are never seen.
+    if (wasMinimized && !m_minimized && m_computed) RefreshFigures();
+    Default();
+}
+
+void CMainDlg::RefreshFigures() {
     // The figures go on counting under any box; only a failure would need
     // a box of its own, and that waits until no other box is on screen.
     if (!ComputeFigures()) {
@@ -198,7 +231,14 @@ bool CMainDlg::UpdateAge() {
 }
 
 bool CMainDlg::ComputeFigures() {
-    const std::optional<AgeFigures> figures = ComputeAge(m_birth, CDateTime::Now());
+    const CDateTime now = CDateTime::Now();
+    // The clock has whole seconds: a second tick within the same second
+    // would compute the same eight texts again.
+    if (m_computed && now.Status() == m_computedAt.Status() && now.Value() == m_computedAt.Value() &&
+        m_birth.Status() == m_computedBirth.Status() && m_birth.Value() == m_computedBirth.Value())
+        return true;
+    m_computed = false;
+    const std::optional<AgeFigures> figures = ComputeAge(m_birth, now);
     if (!figures) return false;
     m_age = figures->age;
     m_totalYears = figures->totalYears;
@@ -208,14 +248,28 @@ bool CMainDlg::ComputeFigures() {
     m_totalHours = figures->totalHours;
     m_totalMinutes = figures->totalMinutes;
     m_totalSeconds = figures->totalSeconds;
+    m_computedBirth = m_birth;
+    m_computedAt = now;
+    m_computed = true;
     return true;
 }
 
 void CMainDlg::ShowFigures() {
     // Only the output fields: what the user is typing into the form stays
-    // as typed until the next Calculate reads it.
-    FormExchange fx(this, false);
-    ExchangeFigures(fx);
+    // as typed until the next Calculate reads it. A field is compared with
+    // what was last written to it, not read back from the window.
+    for (std::size_t i = 0; i < std::size(kFigureMembers); ++i) {
+        CWnd* field = m_figureFields[i];
+        const std::string& text = this->*kFigureMembers[i].text;
+        if (field == nullptr) continue;
+        if (!m_shownKnown) {
+            SetTextIfChanged(field->GetSafeHwnd(), text);
+        } else if (m_shownFigures[i] != text) {
+            field->SetWindowText(text);
+        }
+        m_shownFigures[i] = text;
+    }
+    m_shownKnown = true;
 }
 
 form::BirthFields CMainDlg::FormValues() const {

@@ -8,6 +8,7 @@
 #include "SpinButtonCtrl.h"
 #include "ToolTipCtrl.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,7 @@ protected:
     HICON OnDragIcon();
     void OnCalculate();
     void OnRefreshTimer(UINT_PTR timerId);
+    void OnSize(UINT type, int cx, int cy);
     // Computes the figures against the clock and shows them; on failure
     // shows the error and returns false.
     bool UpdateAge();
@@ -64,5 +66,20 @@ private:
     bool ComputeFigures();  // into the eight output members; false when no span
     void ShowFigures();     // the eight output fields, where their text changed
     void ExchangeFigures(FormExchange& fx);
+    // One tick's work: the figures against the clock, or the clock's failure.
+    void RefreshFigures();
     form::BirthFields FormValues() const;
+
+    // What the output fields show, as last written by ShowFigures; unknown
+    // after a form exchange, which may have written or read them.
+    std::array<CWnd*, 8> m_figureFields{};
+    std::array<std::string, 8> m_shownFigures;
+    bool m_shownKnown = false;
+    // The moments of the last computation that succeeded: the figures are a
+    // function of these two alone.
+    CDateTime m_computedBirth;
+    CDateTime m_computedAt;
+    bool m_computed = false;
+    // Minimized: ticks skip their work until the window is restored.
+    bool m_minimized = false;
 };

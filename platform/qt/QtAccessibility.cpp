@@ -13,11 +13,14 @@ namespace qtws {
 
 namespace {
 QAccessible::UpdateHandler g_nextUpdateHandler = nullptr;
+QLineEdit* g_rewriting = nullptr;  // the field whose text is being replaced
 
 // The read-only figures are rewritten twice a second; a screen reader told
 // of every change would never stop talking. Their changes are passed on
 // only while the field has the focus, where the user asked to hear it.
 void QuietFigures(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextCaretMoved && g_rewriting != nullptr && event->object() == g_rewriting)
+        return;
     switch (event->type()) {
     case QAccessible::TextUpdated:
     case QAccessible::TextInserted:
@@ -161,6 +164,18 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     return new FieldText(edit, QAccessible::EditableText);
 }
 }  // namespace
+
+FieldRewrite::FieldRewrite(QLineEdit* edit) : m_edit(edit), m_outer(g_rewriting), m_cursor(edit->cursorPosition()) {
+    g_rewriting = edit;
+}
+
+FieldRewrite::~FieldRewrite() {
+    g_rewriting = m_outer;
+    if (QAccessible::isActive() && m_edit->cursorPosition() != m_cursor) {
+        QAccessibleTextCursorEvent moved(m_edit, m_edit->cursorPosition());
+        QAccessible::updateAccessibility(&moved);
+    }
+}
 
 void InstallAccessibility() {
     g_nextUpdateHandler = QAccessible::installUpdateHandler(QuietFigures);

@@ -88,6 +88,7 @@ public:
     const DialogTemplate& tmpl;
     QPoint baseUnits;                 // average character width, height
     std::vector<QWidget*> controls;   // template order
+    QHash<int, QWidget*> byId;        // the first control with each identifier
     ws::MenuObject systemMenu;
     bool hasSystemMenu = false;
     HICON bigIcon = nullptr, smallIcon = nullptr;
@@ -122,6 +123,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -138,6 +140,9 @@ private:
 };
 
 DialogWindow* AsDialog(HWND h);
+// A control beneath read-only fields changed its look: they take a new
+// picture of what lies beneath them.
+void ForgetBackdrops(QWidget* changed);
 DialogWindow* DialogOf(QWidget* w);   // the dialog that holds w, or nullptr
 
 // Turns a Qt input event into the message the queue would carry; false for

@@ -1,4 +1,5 @@
 // Controls: finding them, their texts, their control messages, the focus.
+#include "QtAccessibility.h"
 #include "QtBackend.h"
 #include "QtUpDown.h"
 
@@ -19,6 +20,7 @@ namespace {
 void SetEditText(QLineEdit* edit, const QString& text) {
     const bool wholeSelected = edit->hasSelectedText() && edit->selectedText() == edit->text();
     const int cursor = edit->cursorPosition();
+    const FieldRewrite oneNotice(edit);
     edit->setText(text);
     if (wholeSelected) edit->selectAll();
     else edit->setCursorPosition(edit->hasFocus() ? std::min(cursor, static_cast<int>(text.size())) : 0);
@@ -27,11 +29,7 @@ void SetEditText(QLineEdit* edit, const QString& text) {
 
 HWND ws::GetDlgItem(Window dialog, int id) {
     DialogWindow* d = AsDialog(dialog);
-    if (d == nullptr) return nullptr;
-    for (QWidget* w : d->controls) {
-        if (Record(w)->id == id) return H(w);
-    }
-    return nullptr;
+    return d ? H(d->byId.value(id, nullptr)) : nullptr;
 }
 
 int ws::GetDlgCtrlID(Window control) {
@@ -69,6 +67,7 @@ void ws::SetText(Window window, const std::string& text) {
         button->setText(t);
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
         group->setTitle(t);
+        ForgetBackdrops(group);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(t);
     } else {

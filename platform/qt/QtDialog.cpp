@@ -69,12 +69,27 @@ bool Has(DWORD style, DWORD bit) { return (style & bit) == bit; }
 // An edit control. A field without a box of its own (the read-only
 // figures) still shows when it has the keyboard focus: the style's focus
 // frame, in the palette's colours, light or dark.
+//
+// A read-only figure is rewritten twice a second. Drawn transparent, each
+// change would repaint whatever lies beneath it too (the group box, whose
+// frame the style draws from an image); so it is opaque instead and paints
+// beneath its text a picture of what lies there, taken once.
 class FieldEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
+    void MakeOpaque() {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        m_opaque = true;
+    }
+    void ForgetBackdrop() { m_backdrop = QPixmap(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override {
+        if (m_opaque) {
+            if (m_backdrop.isNull()) TakeBackdrop();
+            QPainter(this).drawPixmap(0, 0, m_backdrop);
+        }
         QLineEdit::paintEvent(event);
         if (hasFrame() || !hasFocus()) return;
         QStylePainter painter(this);
@@ -86,8 +101,55 @@ protected:
         focus.backgroundColor = palette().color(QPalette::Window);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+    void resizeEvent(QResizeEvent* event) override {
+        ForgetBackdrop();
+        QLineEdit::resizeEvent(event);
+    }
+    void moveEvent(QMoveEvent* event) override {
+        ForgetBackdrop();
+        QLineEdit::moveEvent(event);
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) ForgetBackdrop();
+        QLineEdit::changeEvent(event);
+    }
+
+private:
+    // The parent's background and the siblings below this field, as they
+    // would paint where the field is.
+    void TakeBackdrop() {
+        QWidget* parent = parentWidget();
+        const qreal ratio = devicePixelRatioF();
+        m_backdrop = QPixmap(size() * ratio);
+        m_backdrop.setDevicePixelRatio(ratio);
+        m_backdrop.fill(palette().color(QPalette::Window));
+        if (parent == nullptr) return;
+        parent->render(&m_backdrop, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+        for (QObject* o : parent->children()) {
+            if (o == this) break;  // the ones after it lie above it
+            auto* sibling = qobject_cast<QWidget*>(o);
+            if (sibling == nullptr || sibling->isWindow() || !sibling->isVisible()) continue;
+            const QRect under = sibling->rect() & geometry().translated(-sibling->pos());
+            if (under.isEmpty()) continue;
+            sibling->render(&m_backdrop, under.topLeft() + sibling->pos() - pos(), QRegion(under), QWidget::RenderFlags());
+        }
+    }
+
+    bool m_opaque = false;
+    QPixmap m_backdrop;
 };
 }  // namespace
+
+void ForgetBackdrops(QWidget* changed) {
+    DialogWindow* d = DialogOf(changed);
+    if (d == nullptr) return;
+    for (QWidget* w : d->controls) {
+        auto* field = dynamic_cast<FieldEdit*>(w);
+        if (field == nullptr || field == changed || !field->geometry().intersects(changed->geometry())) continue;
+        field->ForgetBackdrop();
+        field->update();
+    }
+}
 
 const ControlRecord* Record(const QWidget* w) {
     return w ? Records().value(w, nullptr) : nullptr;
@@ -146,6 +208,7 @@ void DialogWindow::BuildControls() {
         w->setMouseTracking(true);
         w->installEventFilter(this);
         controls.push_back(w);
+        if (!byId.contains(c.id)) byId.insert(c.id, w);
     }
     // Up-downs pair with the control before them and move inside its right end.
     for (std::size_t i = 1; i < controls.size(); ++i) {
@@ -179,6 +242,7 @@ QWidget* DialogWindow::MakeControl(const ControlTemplate& c) {
             QPalette pal = edit->palette();
             pal.setColor(QPalette::Base, Qt::transparent);
             edit->setPalette(pal);
+            edit->MakeOpaque();
         }
         edit->setTextMargins(edit->hasFrame() ? 0 : -1, 0, 0, 0);
         edit->setFocusPolicy(Qt::StrongFocus);
@@ -446,6 +510,15 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     // The dialog keys were handled before dispatch; keep QDialog's own
     // Enter and Escape handling out.
     event->accept();
+}
+
+// Minimizing and restoring reach the dialog as WM_SIZE, as from the
+// Windows dialog manager.
+void DialogWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const WPARAM type = isMinimized() ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    host->WindowProc(WM_SIZE, type, MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {

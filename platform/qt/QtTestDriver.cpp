@@ -181,6 +181,16 @@ void PointerRestsOn(HWND control, POINT at) {
 
 void CloseBox(HWND window) { W(window)->close(); }
 
+void Minimize(HWND window) {
+    W(window)->showMinimized();
+    QApplication::processEvents();
+}
+
+void Restore(HWND window) {
+    W(window)->showNormal();
+    QApplication::processEvents();
+}
+
 void ProcessEvents() { QApplication::processEvents(); }
 
 void FireTimer(HWND window, UINT_PTR id) {

@@ -39,6 +39,8 @@ void RightClick(ws::Window window, ws::Point at);
 void PointerRestsOn(ws::Window control);   // moves the pointer there and waits out the rest delay
 void PointerRestsOn(ws::Window control, ws::Point at);  // at a point of the control
 void CloseBox(ws::Window window);          // the title bar's close box
+void Minimize(ws::Window window);          // as the title bar's minimize box does
+void Restore(ws::Window window);           // as a click on the minimized window does
 void ProcessEvents();
 
 // Timers.

@@ -315,6 +315,16 @@ void PointerRestsOn(ws::Window control, ws::Point at) {
     }
 }
 
+void Minimize(ws::Window window) {
+    ShowWindow(H(window), SW_MINIMIZE);
+    ProcessEvents();
+}
+
+void Restore(ws::Window window) {
+    ShowWindow(H(window), SW_RESTORE);
+    ProcessEvents();
+}
+
 void CloseBox(ws::Window window) {
     HWND hwnd = H(window);
     RECT frame{};

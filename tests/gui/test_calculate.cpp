@@ -282,6 +282,36 @@ TEST_F(Calculate, TicksFollowTheClockAndWriteOnlyWhatChanged) {
     });
 }
 
+// A minimized window shows nothing, so its ticks write nothing; restored, it
+// shows the figures of the moment at once, before any further tick.
+TEST_F(Calculate, MinimizedTicksWriteNothingAndARestoreCatchesUpAtOnce) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        PressCalculate(w);
+        const std::vector<std::string> before = Figures(w);
+        td::Minimize(w);
+        ASSERT_TRUE(td::IsMinimized(w));
+        td::ResetTextWrites();
+        for (int tick = 0; tick < 4; ++tick) {
+            g_clock += 15;
+            td::FireTimer(w, 1);
+        }
+        g_clock += 1;
+        for (int id : kOutputs) EXPECT_EQ(td::TextWrites(Item(w, id)), 0) << id;
+        EXPECT_EQ(Figures(w), before);
+        EXPECT_TRUE(td::TimerRunning(w, 1));
+
+        td::Restore(w);
+        ASSERT_FALSE(td::IsMinimized(w));
+        EXPECT_EQ(Text(w, IDC_TOTAL_SECONDS), "1464606000.00000");
+        EXPECT_EQ(Text(w, IDC_AGE), "46 Years, 149 Days, 11:00:00");
+        g_clock += 1;
+        td::FireTimer(w, 1);  // and the ticks go on as before
+        EXPECT_EQ(Text(w, IDC_TOTAL_SECONDS), "1464606001.00000");
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
 // Typing after a Calculate is the user's business until the next Calculate:
 // no tick reads, judges or overwrites a field.
 // A figure the user has selected stays selected across ticks, so Ctrl+C
