@@ -2,7 +2,7 @@
 """Start-up pairs: each program is spawned with the first-frame library
 preloaded, which ends it once its first frame is on the X server; the wall
 time from spawn to exit and the peak resident memory (ru_maxrss) come from
-wait4. Rounds run the programs one after the other (A B C A B C ...), after
+wait4. Rounds run the programs one after the other (A B C C B A ...), after
 one warm-up run each; every round gives one ratio per floor.
   pairs.py PRELOAD ROUNDS SUBJECT FLOOR...
 Prints one line per program and round, then the ratios through bench/row."""
@@ -44,8 +44,9 @@ def main():
     for p in programs:
         run_once(p, preload)  # warm the file and font caches
     results = {p: [] for p in programs}
-    for _ in range(rounds):
-        for p in programs:
+    for n in range(rounds):
+        # Every other round backwards, so no program always runs first.
+        for p in programs if n % 2 == 0 else reversed(programs):
             results[p].append(run_once(p, preload))
     for p in programs:
         ms = [r[0] for r in results[p]]
