@@ -2,10 +2,9 @@
 
 #include "Dialog.h"
 #include "MessageBox.h"
+#include "ModuleFile.h"
 #include "Resources.h"
 #include "WindowSystem.h"
-
-#include <filesystem>
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -35,16 +34,15 @@ bool CWinApp::RouteCommand(WPARAM wParam, LPARAM lParam) {
 HICON CWinApp::LoadIcon(int id) const { return ws::LoadIconResource(id); }
 
 void CWinApp::InitAppStrings() {
-    const std::filesystem::path module = ws::ModulePath();
-    const std::string base = module.stem().string();
+    const std::string module = ws::ModulePath();
+    const std::string base = FileStem(module);
     if (m_appName != nullptr) {
         m_title = m_appName;
     } else {
         m_title = LoadStringResource(AFX_IDS_APP_TITLE);
         if (m_title.empty()) m_title = base;
     }
-    std::filesystem::path help = module;
-    m_helpFilePath = help.replace_extension(".HLP").string();
+    m_helpFilePath = WithExtension(module, ".HLP");
     m_profileName = base + ".INI";
 }
 
