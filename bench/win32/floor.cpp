@@ -1,0 +1,89 @@
+// The floor for the Windows program's start-up: the main window's controls
+// as a Win32 developer writes them by hand, a dialog resource shown with
+// DialogBoxParamW, its set-up (up-down ranges, the two address lines, hover
+// help) in WM_INITDIALOG. It computes nothing; Close and Escape end it.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "floor.h"
+
+namespace {
+
+struct Tip {
+    int id;
+    const wchar_t* text;
+};
+
+const Tip kTips[] = {
+    {IDC_F_MONTH, L"Enter the birth month here (1..12)"},
+    {IDC_F_DAY, L"Enter the birth date here (1..31)"},
+    {IDC_F_YEAR, L"Enter the birth year here (100..9999"},
+    {IDC_F_HOUR, L"Enter the birth hour here (1..12)"},
+    {IDC_F_MINUTE, L"Enter the birth minutes here (1..59)"},
+    {IDC_F_SECOND, L"Enter the birth seconds here (1..59)"},
+    {IDC_F_SPIN_MONTH, L"Click the up arrow to increase, down to decrease"},
+    {IDC_F_SPIN_DAY, L"Click the up arrow to increase, down to decrease"},
+    {IDC_F_SPIN_YEAR, L"Click the up arrow to increase, down to decrease"},
+    {IDC_F_SPIN_HOUR, L"Click the up arrow to increase, down to decrease"},
+    {IDC_F_SPIN_MINUTE, L"Click the up arrow to increase, down to decrease"},
+    {IDC_F_SPIN_SECOND, L"Click the up arrow to increase, down to decrease"},
+};
+
+struct Range {
+    int id, low, high;
+};
+
+const Range kRanges[] = {
+    {IDC_F_SPIN_MONTH, 1, 12}, {IDC_F_SPIN_DAY, 1, 31},    {IDC_F_SPIN_YEAR, 100, 9999},
+    {IDC_F_SPIN_HOUR, 1, 12},  {IDC_F_SPIN_MINUTE, 0, 59}, {IDC_F_SPIN_SECOND, 0, 59},
+};
+
+void AddTips(HWND dialog) {
+    HWND tip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (tip == nullptr) return;
+    for (const Tip& t : kTips) {
+        TTTOOLINFOW ti{};
+        ti.cbSize = TTTOOLINFOW_V1_SIZE;
+        // The tooltip subclasses each control itself: DialogBox leaves no
+        // loop of ours to relay the mouse from.
+        ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        ti.hwnd = dialog;
+        ti.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(dialog, t.id));
+        ti.lpszText = const_cast<wchar_t*>(t.text);
+        SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+    }
+    SendMessageW(tip, TTM_ACTIVATE, TRUE, 0);
+}
+
+INT_PTR CALLBACK FloorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        for (const Range& r : kRanges) SendDlgItemMessageW(dialog, r.id, UDM_SETRANGE32, r.low, r.high);
+        SetDlgItemTextW(dialog, IDC_F_HOME, L"www.example.org");
+        SetDlgItemTextW(dialog, IDC_F_MAIL, L"yw@example.org");
+        AddTips(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, 0);
+            return TRUE;
+        }
+        return FALSE;
+    case WM_CLOSE:
+        EndDialog(dialog, 0);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    SetProcessDPIAware();
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&icc);
+    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_FLOOR), nullptr, FloorProc, 0);
+    return 0;
+}
