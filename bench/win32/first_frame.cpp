@@ -7,10 +7,10 @@
 // toolkit or emulation draws it. Prints "milliseconds peak-kB": the peak
 // resident memory (VmHWM) of the started process once its picture has
 // settled. The program is ended afterwards.
-//   bench_first_frame [--verbose] TITLE PROGRAM [ARG...]
+//   bench_first_frame [--verbose] [--pictures DIR] TITLE PROGRAM [ARG...]
 // --verbose lists on standard error when the window was mapped and each
 // distinct picture: when it was seen and how many pixels differ from the
-// settled one.
+// settled one; --pictures DIR also writes each of them there (PPM).
 #include <xcb/xcb.h>
 
 #include <signal.h>
@@ -101,6 +101,19 @@ long PeakKilobytes(pid_t pid) {
     return -1;
 }
 
+// Assumes the 32-bit pixels of a 24-bit TrueColor screen (Xvfb's -screen WxHx24).
+void WritePicture(const char* dir, const Frame& f, double start) {
+    const std::string name = std::string(dir) + "/" + std::to_string(static_cast<long>((f.at - start) * 1000.0)) + ".ppm";
+    std::FILE* out = std::fopen(name.c_str(), "wb");
+    if (out == nullptr) return;
+    std::fprintf(out, "P6\n%u %u\n255\n", f.width, f.height);
+    for (std::size_t i = 0; i + 4 <= f.pixels.size(); i += 4) {
+        const unsigned char rgb[3] = {f.pixels[i + 2], f.pixels[i + 1], f.pixels[i]};
+        std::fwrite(rgb, 1, 3, out);
+    }
+    std::fclose(out);
+}
+
 int Fail(pid_t child, const char* why) {
     std::fprintf(stderr, "bench_first_frame: %s\n", why);
     if (child > 0) {
@@ -113,13 +126,24 @@ int Fail(pid_t child, const char* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool verbose = argc > 1 && std::strcmp(argv[1], "--verbose") == 0;
-    if (verbose) {
+    bool verbose = false;
+    const char* pictures = nullptr;
+    while (argc > 1 && std::strncmp(argv[1], "--", 2) == 0) {
+        if (std::strcmp(argv[1], "--verbose") == 0) {
+            verbose = true;
+        } else if (std::strcmp(argv[1], "--pictures") == 0 && argc > 2) {
+            verbose = true;
+            pictures = argv[2];
+            --argc;
+            ++argv;
+        } else {
+            break;
+        }
         --argc;
         ++argv;
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_first_frame [--verbose] TITLE PROGRAM [ARG...]\n");
+        std::fprintf(stderr, "usage: bench_first_frame [--verbose] [--pictures DIR] TITLE PROGRAM [ARG...]\n");
         return 2;
     }
     const std::string title = argv[1];
@@ -196,6 +220,7 @@ int main(int argc, char** argv) {
         if (verbose)
             std::fprintf(stderr, "picture at %.0f ms: %ux%u, %zu pixels differ from the settled one\n",
                          (f.at - start) * 1000.0, f.width, f.height, differ);
+        if (pictures != nullptr) WritePicture(pictures, f, start);
         if (!found && static_cast<double>(differ) <= kAlike * settled.width * settled.height) {
             first = f.at;
             found = true;

@@ -1,7 +1,7 @@
 // The floor for the Windows program's start-up: the main window's controls
 // as a Win32 developer writes them by hand, a dialog resource shown with
-// DialogBoxParamW, its set-up (up-down ranges, the two address lines, hover
-// help) in WM_INITDIALOG. It computes nothing; Close and Escape end it.
+// DialogBoxParamW, its set-up (up-down ranges, the fields' first values,
+// the two address lines, hover help) in WM_INITDIALOG. It computes nothing; Close and Escape end it.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -14,28 +14,45 @@ struct Tip {
     const wchar_t* text;
 };
 
+// The main window's hover help, added in the same order.
+const wchar_t kUpDownHelp[] = L"Click the up arrow to increase, down to decrease";
 const Tip kTips[] = {
-    {IDC_F_MONTH, L"Enter the birth month here (1..12)"},
-    {IDC_F_DAY, L"Enter the birth date here (1..31)"},
-    {IDC_F_YEAR, L"Enter the birth year here (100..9999"},
-    {IDC_F_HOUR, L"Enter the birth hour here (1..12)"},
-    {IDC_F_MINUTE, L"Enter the birth minutes here (1..59)"},
+    {IDC_F_OUT7, L"This is the total age in seconds"},
+    {IDC_F_OUT6, L"This is the total age in minutes"},
+    {IDC_F_OUT5, L"This is the total age in hours"},
+    {IDC_F_OUT4, L"This is the total age in days"},
+    {IDC_F_OUT8, L"This is the total age in weeks"},
+    {IDC_F_OUT3, L"This is the total age in months"},
+    {IDC_F_OUT2, L"This is the total age in years"},
+    {IDC_F_OUT1, L"This is the age in years, months, hours, minutes, and seconds"},
     {IDC_F_SECOND, L"Enter the birth seconds here (1..59)"},
-    {IDC_F_SPIN_MONTH, L"Click the up arrow to increase, down to decrease"},
-    {IDC_F_SPIN_DAY, L"Click the up arrow to increase, down to decrease"},
-    {IDC_F_SPIN_YEAR, L"Click the up arrow to increase, down to decrease"},
-    {IDC_F_SPIN_HOUR, L"Click the up arrow to increase, down to decrease"},
-    {IDC_F_SPIN_MINUTE, L"Click the up arrow to increase, down to decrease"},
-    {IDC_F_SPIN_SECOND, L"Click the up arrow to increase, down to decrease"},
+    {IDC_F_MINUTE, L"Enter the birth minutes here (1..59)"},
+    {IDC_F_HOUR, L"Enter the birth hour here (1..12)"},
+    {IDC_F_DAY, L"Enter the birth date here (1..31)"},
+    {IDC_F_MONTH, L"Enter the birth month here (1..12)"},
+    {IDC_F_YEAR, L"Enter the birth year here (100..9999"},
+    {IDC_F_SPIN_SECOND, kUpDownHelp},
+    {IDC_F_SPIN_MINUTE, kUpDownHelp},
+    {IDC_F_SPIN_HOUR, kUpDownHelp},
+    {IDC_F_SPIN_DAY, kUpDownHelp},
+    {IDC_F_SPIN_MONTH, kUpDownHelp},
+    {IDC_F_SPIN_YEAR, kUpDownHelp},
+    {IDOK, L"Press to calculate the age"},
+    {IDCANCEL, L"Press to close the floor"},
+    {IDC_F_AM, L"Check if the time is in AM, uncheck for PM"},
+    {IDC_F_MAIL, L"This is my e-mail address"},
+    {IDC_F_HOME, L"This is the URL of my home page"},
 };
 
+// The up-downs' ranges and the fields' first values, as the main window has them.
 struct Range {
-    int id, low, high;
+    int id, low, high, edit, value;
 };
 
 const Range kRanges[] = {
-    {IDC_F_SPIN_MONTH, 1, 12}, {IDC_F_SPIN_DAY, 1, 31},    {IDC_F_SPIN_YEAR, 100, 9999},
-    {IDC_F_SPIN_HOUR, 1, 12},  {IDC_F_SPIN_MINUTE, 0, 59}, {IDC_F_SPIN_SECOND, 0, 59},
+    {IDC_F_SPIN_MONTH, 1, 12, IDC_F_MONTH, 7},     {IDC_F_SPIN_DAY, 1, 31, IDC_F_DAY, 18},
+    {IDC_F_SPIN_YEAR, 100, 9999, IDC_F_YEAR, 1980}, {IDC_F_SPIN_HOUR, 1, 12, IDC_F_HOUR, 1},
+    {IDC_F_SPIN_MINUTE, 0, 59, IDC_F_MINUTE, 1},   {IDC_F_SPIN_SECOND, 0, 59, IDC_F_SECOND, 1},
 };
 
 void AddTips(HWND dialog) {
@@ -59,7 +76,11 @@ void AddTips(HWND dialog) {
 INT_PTR CALLBACK FloorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
-        for (const Range& r : kRanges) SendDlgItemMessageW(dialog, r.id, UDM_SETRANGE32, r.low, r.high);
+        for (const Range& r : kRanges) {
+            SendDlgItemMessageW(dialog, r.id, UDM_SETRANGE32, r.low, r.high);
+            SetDlgItemInt(dialog, r.edit, static_cast<UINT>(r.value), FALSE);
+        }
+        CheckDlgButton(dialog, IDC_F_AM, BST_CHECKED);
         SetDlgItemTextW(dialog, IDC_F_HOME, L"www.example.org");
         SetDlgItemTextW(dialog, IDC_F_MAIL, L"yw@example.org");
         AddTips(dialog);
