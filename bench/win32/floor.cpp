@@ -1,13 +1,56 @@
 // The floor for the Windows program's start-up: the main window's controls
 // as a Win32 developer writes them by hand, a dialog resource shown with
 // DialogBoxParamW, its set-up (up-down ranges, the fields' first values,
-// the two address lines, hover help) in WM_INITDIALOG. It computes nothing; Close and Escape end it.
+// the two address lines, hover help) in WM_INITDIALOG. Close and Escape end
+// it. Started with --refresh, Enter (Calculate) starts a twice-a-second
+// timer that writes eight figures counting up from a fixed moment into the
+// output fields, where they changed: the refresh's work done by hand, the
+// floor for the processor use with the refresh on.
 #include <windows.h>
 #include <commctrl.h>
 
 #include "floor.h"
 
+#include <cwchar>
+
 namespace {
+
+bool g_refresh = false;
+constexpr UINT_PTR kTimer = 1;
+
+// 1980-07-18 01:01:01 UTC in FILETIME units (100 ns since 1601).
+constexpr unsigned long long kBirth = 119772036610000000ull;
+
+void SetIfChanged(HWND dialog, int id, const wchar_t* text) {
+    wchar_t old[64];
+    GetDlgItemTextW(dialog, id, old, 64);
+    if (std::wcscmp(old, text) != 0) SetDlgItemTextW(dialog, id, text);
+}
+
+void ShowFigures(HWND dialog) {
+    FILETIME ft;
+    GetSystemTimeAsFileTime(&ft);
+    const unsigned long long now = (static_cast<unsigned long long>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+    const double seconds = static_cast<double>(static_cast<long long>((now - kBirth) / 10000000ull));
+    const double days = seconds / 86400.0;
+    const long long whole = static_cast<long long>(seconds);
+    wchar_t text[64];
+    std::swprintf(text, 64, L"%lld Years, %lld Days, %02lld:%02lld:%02lld", static_cast<long long>(days / 365.2425),
+                  static_cast<long long>(days) % 365, whole / 3600 % 24, whole / 60 % 60, whole % 60);
+    SetIfChanged(dialog, IDC_F_OUT1, text);
+    const struct {
+        int id;
+        double value;
+    } totals[] = {
+        {IDC_F_OUT2, days / 365.2425}, {IDC_F_OUT3, days / 30.436875}, {IDC_F_OUT8, days / 7},
+        {IDC_F_OUT4, days},            {IDC_F_OUT5, seconds / 3600},   {IDC_F_OUT6, seconds / 60},
+        {IDC_F_OUT7, seconds},
+    };
+    for (const auto& t : totals) {
+        std::swprintf(text, 64, L"%.5f", t.value);
+        SetIfChanged(dialog, t.id, text);
+    }
+}
 
 struct Tip {
     int id;
@@ -85,7 +128,15 @@ INT_PTR CALLBACK FloorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         SetDlgItemTextW(dialog, IDC_F_MAIL, L"yw@example.org");
         AddTips(dialog);
         return TRUE;
+    case WM_TIMER:
+        if (wParam == kTimer) ShowFigures(dialog);
+        return TRUE;
     case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK && g_refresh) {
+            ShowFigures(dialog);
+            SetTimer(dialog, kTimer, 500, nullptr);
+            return TRUE;
+        }
         if (LOWORD(wParam) == IDCANCEL) {
             EndDialog(dialog, 0);
             return TRUE;
@@ -101,7 +152,8 @@ INT_PTR CALLBACK FloorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
+    g_refresh = std::wcscmp(commandLine, L"--refresh") == 0;
     SetProcessDPIAware();
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
