@@ -1,10 +1,10 @@
 #include <iostream>
 
+#include "Args.h"
 #include "Cli.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const int code = RunCli(args, std::cout, std::cerr);
+    const int code = RunCli(CommandArguments(argc, argv), std::cout, std::cerr);
     std::cout.flush();
     return code;
 }

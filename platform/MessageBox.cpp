@@ -1,10 +1,9 @@
 #include "MessageBox.h"
 
 #include "AppServices.h"
+#include "ModuleFile.h"
 #include "WindowSystem.h"
 #include "Wnd.h"
-
-#include <filesystem>
 
 namespace {
 int g_openMessageBoxes = 0;
@@ -15,7 +14,7 @@ int AfxMessageBox(const std::string& text, UINT type) {
     CWnd* main = AfxGetMainWnd();
     HWND owner = main && main->GetSafeHwnd() ? ws::GetLastActivePopup(main->GetSafeHwnd()) : nullptr;
     std::string title = CurrentApp() ? CurrentApp()->Title() : std::string();
-    if (title.empty()) title = std::filesystem::path(ws::ModulePath()).stem().string();
+    if (title.empty()) title = FileStem(ws::ModulePath());
     struct Open {
         Open() { ++g_openMessageBoxes; }
         ~Open() { --g_openMessageBoxes; }

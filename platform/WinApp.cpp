@@ -2,37 +2,13 @@
 
 #include "Dialog.h"
 #include "MessageBox.h"
+#include "ModuleFile.h"
 #include "Resources.h"
 #include "WindowSystem.h"
 
-#include <string>
-
 namespace {
 CWinApp* g_app = nullptr;
-
-// The program's own path split by hand, as the file system would split it:
-// std::filesystem's parser is a large part of the C++ library to page in
-// at start-up for two names.
-#ifdef _WIN32
-constexpr const char* kSeparators = "\\/";
-#else
-constexpr const char* kSeparators = "/";
-#endif
-
-std::size_t NameStart(const std::string& path) {
-    const std::size_t at = path.find_last_of(kSeparators);
-    return at == std::string::npos ? 0 : at + 1;
 }
-
-// Where the last name's extension starts, or the end: a name that starts
-// with its only dot, ".", and ".." have none.
-std::size_t ExtensionStart(const std::string& path) {
-    const std::size_t name = NameStart(path);
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || dot <= name || path.compare(name, std::string::npos, "..") == 0) return path.size();
-    return dot;
-}
-}  // namespace
 
 CWinApp::CWinApp(const char* appName) : m_appName(appName) { g_app = this; }
 
@@ -59,15 +35,14 @@ HICON CWinApp::LoadIcon(int id) const { return ws::LoadIconResource(id); }
 
 void CWinApp::InitAppStrings() {
     const std::string module = ws::ModulePath();
-    const std::size_t extension = ExtensionStart(module);
-    const std::string base = module.substr(NameStart(module), extension - NameStart(module));
+    const std::string base = FileStem(module);
     if (m_appName != nullptr) {
         m_title = m_appName;
     } else {
         m_title = LoadStringResource(AFX_IDS_APP_TITLE);
         if (m_title.empty()) m_title = base;
     }
-    m_helpFilePath = module.substr(0, extension) + ".HLP";
+    m_helpFilePath = WithExtension(module, ".HLP");
     m_profileName = base + ".INI";
 }
 
