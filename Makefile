@@ -98,7 +98,10 @@ package: configure
 	cmake --build $(BUILD) --target $(PROGRAMS) yw_desktop
 	cd $(BUILD) && cpack
 
+# The Windows figures need the Windows build; without a cross compiler or
+# Wine the bench says it skipped them.
 bench: build
+	@if $(WIN_READY); then $(MAKE) --no-print-directory windows-build; fi
 	@scripts/bench $(BUILD)
 
 clean:
