@@ -73,15 +73,14 @@ bool Has(DWORD style, DWORD bit) { return (style & bit) == bit; }
 // A read-only figure is rewritten twice a second. Drawn transparent, each
 // change would repaint whatever lies beneath it too (the group box, whose
 // frame the style draws from an image); so it is opaque instead and paints
-// beneath its text a picture of what lies there, taken once.
+// beneath its text a picture of what lies there, taken once. Its first
+// paint, part of the window's first frame, where everything beneath is
+// painted anyway, is still see-through: the picture waits for a repaint.
 class FieldEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
-    void MakeOpaque() {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        m_opaque = true;
-    }
+    void MakeOpaque() { m_wantsOpaque = true; }
     void ForgetBackdrop() { m_backdrop = QPixmap(); }
 
 protected:
@@ -89,6 +88,9 @@ protected:
         if (m_opaque) {
             if (m_backdrop.isNull()) TakeBackdrop();
             QPainter(this).drawPixmap(0, 0, m_backdrop);
+        } else if (m_wantsOpaque) {
+            setAttribute(Qt::WA_OpaquePaintEvent);  // from the next paint on
+            m_opaque = true;
         }
         QLineEdit::paintEvent(event);
         if (hasFrame() || !hasFocus()) return;
@@ -135,6 +137,7 @@ private:
         }
     }
 
+    bool m_wantsOpaque = false;
     bool m_opaque = false;
     QPixmap m_backdrop;
 };

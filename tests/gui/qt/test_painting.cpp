@@ -76,6 +76,7 @@ TEST_F(Painting, AnEmptyFigureShowsWhatLiesBeneathIt) {
             QWidget* field = Item(w, id);
             ws::SetText(ws::GetDlgItem(w, id), "");
             const QRect where = field->geometry();
+            dialog->grab(where);  // a first paint is see-through; the ones after it draw the picture
             const QImage with = dialog->grab(where).toImage();
             field->hide();
             const QImage without = dialog->grab(where).toImage();
