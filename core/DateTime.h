@@ -65,6 +65,8 @@ public:
 
     DateTimeStatus Status() const { return m_status; }
     double Value() const { return m_date; }
+    // The same moment with the same status.
+    bool operator==(const CDateTime&) const = default;
 
     // Test and model hooks: a moment with an exact value and status.
     static CDateTime FromValue(double date, DateTimeStatus status = DateTimeStatus::valid);

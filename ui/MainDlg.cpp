@@ -234,9 +234,7 @@ bool CMainDlg::ComputeFigures() {
     const CDateTime now = CDateTime::Now();
     // The clock has whole seconds: a second tick within the same second
     // would compute the same eight texts again.
-    if (m_computed && now.Status() == m_computedAt.Status() && now.Value() == m_computedAt.Value() &&
-        m_birth.Status() == m_computedBirth.Status() && m_birth.Value() == m_computedBirth.Value())
-        return true;
+    if (m_computed && now == m_computedAt && m_birth == m_computedBirth) return true;
     m_computed = false;
     const std::optional<AgeFigures> figures = ComputeAge(m_birth, now);
     if (!figures) return false;
