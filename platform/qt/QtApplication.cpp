@@ -23,8 +23,7 @@ bool ws::Initialize(int, char** argv) {
     static int argc = 1;
     static char* args[] = {argv && argv[0] ? argv[0] : const_cast<char*>("yearwise"), nullptr};
     if (QApplication::instance() == nullptr) {
-        if (!qtws::PrepareStartup()) return false;
-        auto* app = new QApplication(argc, args);
+        QApplication* app = qtws::StartToolkit(argc, args);
         app->setQuitOnLastWindowClosed(false);
         QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Yearwise"));  // ties windows to the desktop entry
         // Qt adopts the desktop's locale; the program's texts are the same

@@ -1,5 +1,10 @@
 #include "QtStartup.h"
 
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
 #include <xcb/xcb.h>
 
 #include <pwd.h>
@@ -10,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -65,9 +69,12 @@ bool canConnect(const std::string& socketPath) {
 
 std::string machineId() {
     for (const char* path : {"/var/lib/dbus/machine-id", "/etc/machine-id"}) {
-        std::ifstream file(path);
-        std::string id;
-        if (file >> id && !id.empty()) return id;
+        std::FILE* file = std::fopen(path, "re");
+        if (file == nullptr) continue;
+        char id[64] = {};
+        const bool read = std::fscanf(file, "%63s", id) == 1;
+        std::fclose(file);
+        if (read) return id;
     }
     return {};
 }
@@ -94,47 +101,103 @@ bool busAnnouncedOn(xcb_connection_t* connection) {
     return owned;
 }
 
-bool sessionBusRunning(xcb_connection_t* x) {
+// Only asked where the environment names no bus: the one place a second
+// connection to the X server is worth its cost at start-up.
+bool sessionBusRunning(bool wantsX) {
     if (!env("DBUS_SESSION_BUS_ADDRESS").empty()) return true;
     const std::string runtime = env("XDG_RUNTIME_DIR");
     if (!runtime.empty() && canConnect(runtime + "/bus")) return true;
-    return x != nullptr && busAnnouncedOn(x);
+    if (!wantsX || env("DISPLAY").empty()) return false;
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    const bool announced = !xcb_connection_has_error(x) && busAnnouncedOn(x);
+    xcb_disconnect(x);
+    return announced;
+}
+
+struct Platforms {
+    bool needsDisplay = false;
+    bool wantsX = false;
+    bool wantsWayland = false;
+};
+
+Platforms platformsWanted() {
+    const std::vector<std::string> candidates = platformCandidates();
+    Platforms p;
+    p.needsDisplay = !candidates.empty();
+    for (const std::string& name : candidates) {
+        p.wantsX = p.wantsX || name == "xcb";
+        p.wantsWayland = p.wantsWayland || isWayland(name);
+        // offscreen, minimal, eglfs, vnc, ...: none needs a display server.
+        if (name != "xcb" && !isWayland(name)) p.needsDisplay = false;
+    }
+    return p;
+}
+
+// Asked only once the toolkit has failed to start, so a working start pays
+// for no connection of its own. False where a display the toolkit wants can
+// be reached, or none is needed; otherwise the display's name ("" for none).
+bool displayUnreachable(std::string& display) {
+    const Platforms p = platformsWanted();
+    if (!p.needsDisplay) return false;
+    if (p.wantsX && !env("DISPLAY").empty()) {
+        xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+        const bool reached = !xcb_connection_has_error(x);
+        xcb_disconnect(x);
+        if (reached) return false;
+    }
+    if (p.wantsWayland && canConnect(waylandSocketPath())) return false;
+    display = p.wantsX || !p.wantsWayland ? env("DISPLAY") : env("WAYLAND_DISPLAY");
+    return true;
+}
+
+// While the application object is being made, the toolkit's messages are
+// held back: a failed start shows one clear line, a good one shows them all.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage>* g_held = nullptr;
+QtMessageHandler g_previous = nullptr;
+
+void replay(QtMsgType type, const QByteArray& category, const QString& text) {
+    g_previous(type, QMessageLogContext(nullptr, 0, nullptr, category.isNull() ? nullptr : category.constData()), text);
+}
+
+void holdDuringStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        g_held->push_back({type, QByteArray(context.category), text});
+        return;
+    }
+    // The toolkit aborts once this returns: end the process cleanly first.
+    std::string display;
+    if (displayUnreachable(display)) {
+        std::fprintf(stderr, "yearwise: cannot open the display %s\n",
+                     display.empty() ? "(none is set)" : display.c_str());
+    } else {
+        for (const HeldMessage& m : *g_held) replay(m.type, m.category, m.text);
+        replay(type, QByteArray(context.category), text);
+    }
+    std::fflush(nullptr);
+    _exit(1);
 }
 
 }  // namespace
 
-bool PrepareStartup() {
-    const std::vector<std::string> candidates = platformCandidates();
-    bool needsDisplay = !candidates.empty();
-    bool wantsX = false, wantsWayland = false;
-    for (const std::string& name : candidates) {
-        wantsX = wantsX || name == "xcb";
-        wantsWayland = wantsWayland || isWayland(name);
-        // offscreen, minimal, eglfs, vnc, ...: none needs a display server.
-        if (name != "xcb" && !isWayland(name)) needsDisplay = false;
-    }
-
-    xcb_connection_t* x = nullptr;
-    if (wantsX && !env("DISPLAY").empty()) {
-        x = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(x)) {
-            xcb_disconnect(x);
-            x = nullptr;
-        }
-    }
-    if (needsDisplay && x == nullptr && !(wantsWayland && canConnect(waylandSocketPath()))) {
-        const std::string display = wantsX || !wantsWayland ? env("DISPLAY") : env("WAYLAND_DISPLAY");
-        std::fprintf(stderr, "yearwise: cannot open the display %s\n",
-                     display.empty() ? "(none is set)" : display.c_str());
-        return false;
-    }
-
+QApplication* StartToolkit(int& argc, char** argv) {
     // Without a bus, the D-Bus library would launch one (dbus-launch, then a
     // daemon that outlives the program and files under ~/.dbus) for the
     // toolkit's accessibility bridge. The program needs none of that.
-    if (!sessionBusRunning(x)) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    if (x != nullptr) xcb_disconnect(x);
-    return true;
+    if (!sessionBusRunning(platformsWanted().wantsX)) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+
+    std::vector<HeldMessage> held;
+    g_held = &held;
+    g_previous = qInstallMessageHandler(holdDuringStart);
+    auto* app = new QApplication(argc, argv);
+    qInstallMessageHandler(g_previous);
+    g_held = nullptr;
+    for (const HeldMessage& m : held) replay(m.type, m.category, m.text);
+    return app;
 }
 
 }  // namespace qtws

@@ -1,12 +1,15 @@
-// What the Qt back end checks before the toolkit starts.
+// How the Qt back end starts the toolkit.
 #pragma once
+
+class QApplication;
 
 namespace qtws {
 
-// Looks at the display the toolkit is about to use and at the session bus.
-// Returns false, after one line on standard error, when the display cannot
-// be opened: the toolkit would abort the process instead. Where no session
-// bus runs, tells the D-Bus library not to launch one for this process.
-bool PrepareStartup();
+// Creates the application object. Where no session bus runs, the D-Bus
+// library is first told not to launch one for this process. Where the
+// toolkit cannot start (the display cannot be opened, no platform plugin
+// loads), the process ends with status 1 after a clear message on standard
+// error instead of the toolkit's abort.
+QApplication* StartToolkit(int& argc, char** argv);
 
 }  // namespace qtws

@@ -79,6 +79,13 @@ class DisplayThatCannotBeOpened(unittest.TestCase):
                 self.assertEqual(r.stderr, message)
                 self.assertEqual(left, [])
 
+    def test_a_platform_that_does_not_load_ends_with_the_toolkits_reason(self):
+        r, left = self.run_in_empty_dir(clean_env(QT_QPA_PLATFORM="nosuch"))
+        self.assertEqual(r.returncode, 1, r.stderr)  # not the toolkit's abort
+        self.assertIn(b'"nosuch"', r.stderr)
+        self.assertIn(b"no Qt platform plugin could be initialized", r.stderr)
+        self.assertEqual(left, [])
+
     def test_offscreen_needs_no_display(self):
         env = clean_env(QT_QPA_PLATFORM="offscreen", DISPLAY=":999")
         p = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
