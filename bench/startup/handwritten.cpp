@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <clocale>
+
 namespace {
 
 class AgeDialog : public QDialog {
@@ -113,6 +115,12 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+#ifdef YW_KEEP_C_LOCALE
+    // As yearwise does: the toolkit adopted the desktop's locale, the C
+    // library goes back to "C" (which makes Xlib load its "C" locale data
+    // when the window title is set).
+    std::setlocale(LC_ALL, "C");
+#endif
     AgeDialog dialog;
     return dialog.exec();
 }

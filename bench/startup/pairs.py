@@ -62,8 +62,11 @@ def main():
         subprocess.run([row, f"start-up peak memory: yearwise / {what}", target] + memory, check=True)
 
 
-# The floors after the subject, in order: the same controls by hand, then the bare dialog.
-FLOORS = [("hand-written Qt dialog, same 40 controls", "<= 1.00"), ("bare Qt dialog", "info")]
+# The floors after the subject, in order: the same controls by hand, the same
+# in the "C" locale (what is left is the framework's own cost), the bare dialog.
+FLOORS = [("hand-written Qt dialog, same 40 controls", "<= 1.00"),
+          ("the same hand-written dialog in the C locale", "info"),
+          ("bare Qt dialog", "info")]
 
 if __name__ == "__main__":
     main()
