@@ -71,11 +71,46 @@ bool Has(DWORD style, DWORD bit) { return (style & bit) == bit; }
 // frame, in the palette's colours, light or dark.
 //
 // A read-only figure is rewritten twice a second. Drawn transparent, each
-// change would repaint whatever lies beneath it too (the group box, whose
-// frame the style draws from an image); so it is opaque instead and paints
+// change would repaint whatever lies beneath it too (the group box); so it
+// is opaque instead and paints
 // beneath its text a picture of what lies there, taken once. Its first
 // paint, part of the window's first frame, where everything beneath is
 // painted anyway, is still see-through: the picture waits for a repaint.
+// A group box. Fusion draws its frame from a picture that it decodes on
+// first use, the only picture in the window's first frame and a few per cent
+// of the time the program takes to show it; here the frame is drawn as the
+// same faint rounded line and tint, and the style draws the rest.
+class GroupFrame final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (style()->name() != QLatin1String("fusion")) {
+            QGroupBox::paintEvent(event);
+            return;
+        }
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        QPainter painter(this);
+        // Where Fusion puts the frame: below the title, one pixel in from the left and top.
+        constexpr int kTitleGap = 3;
+        const int titleHeight = title().isEmpty() && !isCheckable()
+            ? 0 : qMax(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this), option.fontMetrics.height());
+        const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this)
+                                .adjusted(1, titleHeight + kTitleGap + 1, 0, 0);
+        painter.fillRect(frame.adjusted(1, 1, -1, -1), QColor(0, 0, 0, 3));
+        painter.setPen(QColor(0, 0, 0, 4));  // a shade inside the line
+        painter.drawRect(frame.adjusted(1, 1, -2, -2));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(0x75, 0x75, 0x75, 0x32));
+        painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 1, 1);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        option.subControls &= ~QStyle::SC_GroupBoxFrame;
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+    }
+};
+
 class FieldEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -283,7 +318,7 @@ QWidget* DialogWindow::MakeControl(const ControlTemplate& c) {
     if (cls.compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0) {
         const DWORD type = c.style & BS_TYPEMASK;
         if (type == BS_GROUPBOX) {
-            auto* group = new QGroupBox(text, this);
+            auto* group = new GroupFrame(text, this);
             group->setFocusPolicy(Qt::NoFocus);
             return group;
         }

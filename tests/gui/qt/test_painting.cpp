@@ -7,9 +7,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHash>
 #include <QImage>
+#include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <ctime>
 
@@ -83,6 +88,48 @@ TEST_F(Painting, AnEmptyFigureShowsWhatLiesBeneathIt) {
             field->show();
             EXPECT_EQ(with, without);
         }
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+// The group box draws its frame itself rather than from the style's
+// picture; it must still look as the style's own group box does, apart from
+// rounding (a level or two) and the shading of the frame's corner pixels.
+TEST_F(Painting, TheGroupBoxLooksAsTheStyleDrawsIt) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        auto* group = qobject_cast<QGroupBox*>(Item(w, IDC_BIRTH_GROUP));
+        ASSERT_NE(group, nullptr);
+        ws::SetText(ws::GetDlgItem(w, IDC_BIRTH_GROUP), "Friday, July 18, 1980 01:01:01");
+        QGroupBox plain(group->title());
+        plain.setFont(group->font());
+        plain.setPalette(group->palette());
+        plain.setStyle(group->style());
+        plain.resize(group->size());
+        const auto picture = [](QWidget* box) {
+            QImage image(box->size(), QImage::Format_RGB32);
+            image.fill(box->palette().color(QPalette::Window));
+            box->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);  // the box alone
+            return image;
+        };
+        const QImage ours = picture(group);
+        const QImage styles = picture(&plain);
+        ASSERT_EQ(ours.size(), styles.size());
+        int differing = 0, largest = 0;
+        for (int y = 0; y < ours.height(); ++y) {
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb a = ours.pixel(x, y), b = styles.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b))});
+                if (d <= 2) continue;
+                ++differing;
+                largest = std::max(largest, d);
+                const bool nearCorner = (x < 4 || x >= ours.width() - 4) && (y < 30 || y >= ours.height() - 4);
+                EXPECT_TRUE(nearCorner) << "(" << x << ", " << y << ") differs by " << d;
+            }
+        }
+        EXPECT_LE(largest, 16);
+        EXPECT_LE(differing, 40);
         td::PressKey(w, VK_ESCAPE);
     });
 }
