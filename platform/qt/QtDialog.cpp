@@ -66,16 +66,6 @@ QPoint BaseUnits(const QFont& font) {
 
 bool Has(DWORD style, DWORD bit) { return (style & bit) == bit; }
 
-// An edit control. A field without a box of its own (the read-only
-// figures) still shows when it has the keyboard focus: the style's focus
-// frame, in the palette's colours, light or dark.
-//
-// A read-only figure is rewritten twice a second. Drawn transparent, each
-// change would repaint whatever lies beneath it too (the group box); so it
-// is opaque instead and paints
-// beneath its text a picture of what lies there, taken once. Its first
-// paint, part of the window's first frame, where everything beneath is
-// painted anyway, is still see-through: the picture waits for a repaint.
 // A group box. Fusion draws its frame from a picture that it decodes on
 // first use, the only picture in the window's first frame and a few per cent
 // of the time the program takes to show it; here the frame is drawn as the
@@ -111,6 +101,16 @@ protected:
     }
 };
 
+// An edit control. A field without a box of its own (the read-only
+// figures) still shows when it has the keyboard focus: the style's focus
+// frame, in the palette's colours, light or dark.
+//
+// A read-only figure is rewritten twice a second. Drawn transparent, each
+// change would repaint whatever lies beneath it too (the group box); so it
+// is opaque instead and paints beneath its text a picture of what lies
+// there, taken once. Its first paint, part of the window's first frame,
+// where everything beneath is painted anyway, is still see-through: the
+// picture waits for a repaint.
 class FieldEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-
 #include <ctime>
 
 namespace {
@@ -124,6 +123,7 @@ TEST_F(Painting, TheGroupBoxLooksAsTheStyleDrawsIt) {
                 if (d <= 2) continue;
                 ++differing;
                 largest = std::max(largest, d);
+                // The frame's top corners lie below the title.
                 const bool nearCorner = (x < 4 || x >= ours.width() - 4) && (y < 30 || y >= ours.height() - 4);
                 EXPECT_TRUE(nearCorner) << "(" << x << ", " << y << ") differs by " << d;
             }
