@@ -171,12 +171,6 @@ private:
     bool m_showing = false;
 };
 
-// The help page for the help file path the framework names (the program's
-// path with ".HLP"): the ".html" beside the program, as in the build tree,
-// else ../share/yearwise/ from it, as installed; the one beside when
-// neither exists.
-QString HelpPagePath(const std::string& helpFile);
-
 // What a test driver watches and steers. The program installs none.
 class TestObserver {
 public:
