@@ -136,7 +136,7 @@ private:
     void AddSystemMenuItems(QMenu* menu);
     bool PropagatedFromChild(QEvent* event) const;
     static bool TransparentToMouse(const QWidget* control);
-    void AfterPreTranslate(QWidget* target, QEvent* event, const MSG& msg, bool& consumed);
+    bool AfterPreTranslate(QWidget* target, QEvent* event, const MSG& msg);
 };
 
 DialogWindow* AsDialog(HWND h);
