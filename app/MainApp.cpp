@@ -14,12 +14,9 @@ const MessageMap* CMainApp::GetMessageMap() const {
     return &map;
 }
 
-BOOL CMainApp::StartUp() {
-    EnableControlContainer();
-    Enable3dControls();
+void CMainApp::StartUp() {
     CMainDlg dialog;
     m_pMainWnd = &dialog;
     dialog.DoModal();
     m_pMainWnd = nullptr;
-    return FALSE;
 }

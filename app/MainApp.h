@@ -10,5 +10,5 @@ public:
     ~CMainApp() override;
 
     const MessageMap* GetMessageMap() const override;
-    BOOL StartUp() override;
+    void StartUp() override;
 };

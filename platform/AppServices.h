@@ -22,6 +22,7 @@ protected:
     ~AppServices();
 };
 
-// The application object, or nullptr before it exists.
+// The application object, or nullptr before it exists: the one record of
+// it (AfxGetApp names the same object as its CWinApp).
 AppServices* CurrentApp();
 CWnd* AfxGetMainWnd();

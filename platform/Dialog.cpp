@@ -1,15 +1,12 @@
 #include "Dialog.h"
 
 #include "AppServices.h"
+#include "Help.h"
 #include "MessageBox.h"
 #include "Resources.h"
 #include "UserException.h"
 
 #include <exception>
-
-namespace {
-CDialog* g_running = nullptr;
-}
 
 CDialog::CDialog(int templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
 
@@ -17,14 +14,6 @@ CDialog::CDialog(const DialogTemplate& tmpl, CWnd* parent)
     : m_templateId(tmpl.id), m_template(&tmpl), m_parent(parent) {}
 
 CDialog::~CDialog() = default;
-
-CDialog* CDialog::FocusDialog() {
-    const HWND focus = ws::GetFocus();
-    for (CDialog* d = g_running; d != nullptr; d = d->m_outer) {
-        if (focus != nullptr && (focus == d->GetSafeHwnd() || ws::IsChild(d->GetSafeHwnd(), focus))) return d;
-    }
-    return g_running;
-}
 
 const MessageMap* CDialog::GetMessageMap() const {
     static const MessageMapEntry entries[] = {
@@ -43,16 +32,12 @@ INT_PTR CDialog::DoModal() {
     if (owner == nullptr && AfxGetMainWnd() != this) owner = AfxGetMainWnd();
     HWND ownerWindow = owner ? owner->GetSafeHwnd() : nullptr;
 
-    m_outer = g_running;
-    g_running = this;
     HWND window = ws::CreateDialogFrom(*tmpl, ownerWindow, this);
     INT_PTR result = -1;
     if (window != nullptr) {
         result = ws::RunModal(window);
         ws::DestroyWindow(window);
     }
-    g_running = m_outer;
-    m_outer = nullptr;
     Detach();
     return result;
 }
@@ -85,6 +70,7 @@ BOOL CDialog::PreTranslate(MSG* msg) {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1 && !ws::GetKeyState(VK_SHIFT) &&
         !ws::GetKeyState(VK_CONTROL) && !ws::GetKeyState(VK_MENU)) {
         if (CWnd* main = AfxGetMainWnd()) {
+            const HelpRequest request(HID_BASE_RESOURCE + static_cast<DWORD>(m_templateId));
             main->WindowProc(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), BN_CLICKED), 0);
         }
         return TRUE;

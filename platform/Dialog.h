@@ -25,10 +25,6 @@ public:
     // wrong (that is reported in a message box).
     bool UpdateForm(bool read);
 
-    // The running dialog whose window holds the keyboard focus, else the
-    // innermost one; nullptr when none runs.
-    static CDialog* FocusDialog();
-
     const MessageMap* GetMessageMap() const override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -37,7 +33,8 @@ protected:
     virtual BOOL SetUpDialog();
     virtual void ExchangeData(FormExchange& fx);
     // Every queued message for the dialog or its controls, before dispatch;
-    // this one handles the dialog keys and F1.
+    // this one handles the dialog keys and F1 (the Help command to the main
+    // window, carrying this dialog's help context).
     virtual BOOL PreTranslate(MSG* msg);
     // WM_DESTROY.
     virtual void DestroyDialog();
@@ -50,5 +47,4 @@ private:
     int m_templateId;
     const DialogTemplate* m_template = nullptr;  // else the resource m_templateId
     CWnd* m_parent;
-    CDialog* m_outer = nullptr;  // the dialog that was running when this one started
 };

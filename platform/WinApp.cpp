@@ -1,29 +1,25 @@
 #include "WinApp.h"
 
-#include "Dialog.h"
+#include "Help.h"
 #include "MessageBox.h"
 #include "ModuleFile.h"
 #include "Resources.h"
 #include "WindowSystem.h"
+#include "Wnd.h"
 
-namespace {
-CWinApp* g_app = nullptr;
-}
+CWinApp::CWinApp(const char* appName) : m_appName(appName) {}
 
-CWinApp::CWinApp(const char* appName) : m_appName(appName) { g_app = this; }
+CWinApp::~CWinApp() = default;
 
-CWinApp::~CWinApp() {
-    if (g_app == this) g_app = nullptr;
-}
-
-CWinApp* AfxGetApp() { return g_app; }
+// CWinApp is the one kind of application the framework knows.
+CWinApp* AfxGetApp() { return static_cast<CWinApp*>(CurrentApp()); }
 
 const MessageMap* CWinApp::GetMessageMap() const {
     static const MessageMap map{CCmdTarget::GetMessageMap(), nullptr, 0};
     return &map;
 }
 
-BOOL CWinApp::StartUp() { return FALSE; }
+void CWinApp::StartUp() {}
 int CWinApp::ExitInstance() { return 0; }
 
 bool CWinApp::RouteCommand(WPARAM wParam, LPARAM lParam) {
@@ -43,22 +39,20 @@ void CWinApp::InitAppStrings() {
         if (m_title.empty()) m_title = base;
     }
     m_helpFilePath = WithExtension(module, ".HLP");
-    m_profileName = base + ".INI";
 }
 
 void CWinApp::OnHelp() {
-    CDialog* dialog = CDialog::FocusDialog();
-    if (dialog == nullptr) return;
-    const DWORD context = HID_BASE_RESOURCE + static_cast<DWORD>(dialog->TemplateId());
+    const HelpRequest* request = HelpRequest::Pending();
+    if (request == nullptr) return;
     CWnd* main = AfxGetMainWnd();
-    if (!ws::OpenHelp(main ? main->GetSafeHwnd() : nullptr, m_helpFilePath, HELP_CONTEXT, context)) {
+    if (!OpenHelp(main ? main->GetSafeHwnd() : nullptr, m_helpFilePath, HELP_CONTEXT, request->Context())) {
         AfxMessageBox("Failed to launch help.");
     }
 }
 
 int AfxWinMain(int argc, char** argv) {
     // The program takes no command line; the back end ignores it.
-    if (!ws::Initialize(argc, argv)) return 1;
+    ws::Initialize(argc, argv);
     CWinApp* app = AfxGetApp();
     if (app == nullptr) return 1;
     app->InitAppStrings();

@@ -2,8 +2,7 @@
 // derives one global object from CWinApp; AfxWinMain sets the application
 // strings, calls StartUp and then ExitInstance. This framework runs no
 // message loop of its own: a program's whole life is the modal run of its
-// main window inside StartUp, so StartUp's result only says that no loop
-// is wanted.
+// main window inside StartUp.
 #pragma once
 
 #include "AppServices.h"
@@ -20,25 +19,18 @@ public:
     explicit CWinApp(const char* appName = nullptr);
     ~CWinApp() override;
 
-    // Per-instance start-up; FALSE: no message loop follows.
-    virtual BOOL StartUp();
+    // Per-instance start-up: the program's life.
+    virtual void StartUp();
     virtual int ExitInstance();
 
-    // The two start-up switches of the framework the program was written
-    // for (ActiveX hosting in dialogs, the 3-D dialog look). This framework
-    // has neither feature to switch; the calls stay so that the program's
-    // start-up reads in its own order.
-    void EnableControlContainer() {}
-    BOOL Enable3dControls() { return TRUE; }
-
-    // The standard help handler: the help file at the context of the dialog
-    // that holds the focus.
+    // The standard help handler: the help file at the context of the help
+    // request pending (HelpRequest, made where F1 was pressed).
     void OnHelp();
 
     // Icon resource `id`, shared for the program's life.
     HICON LoadIcon(int id) const;
 
-    // Sets the title, the help file path and the settings file name.
+    // Sets the title and the help file path.
     void InitAppStrings();
 
     const MessageMap* GetMessageMap() const override;
@@ -51,12 +43,12 @@ public:
     CWnd* m_pMainWnd = nullptr;
     std::string m_title;
     std::string m_helpFilePath;
-    std::string m_profileName;  // set at start-up as the framework always has; no file is ever read or written
 
 private:
     const char* m_appName;
 };
 
+// The application object (the one CurrentApp() names), or nullptr.
 CWinApp* AfxGetApp();
 
 int AfxWinMain(int argc, char** argv);

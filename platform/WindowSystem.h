@@ -25,9 +25,10 @@ public:
 
 namespace ws {
 
-// Process start: the back end opens its connection to the desktop; false
-// when it cannot (it has said why on standard error).
-bool Initialize(int argc, char** argv);
+// Process start: the back end opens its connection to the desktop. Where
+// it cannot, it says why on standard error and ends the process with
+// status 1; it does not return.
+void Initialize(int argc, char** argv);
 std::string ModulePath();  // this program's file
 
 // Dialogs. CreateDialogFrom builds the window and its controls (hidden),
@@ -86,11 +87,11 @@ void RelayToolTipEvent(Window tip, const Message& msg);
 // Message box: modal, returns when closed.
 int ShowMessageBox(Window owner, const std::string& text, const std::string& title, std::uint32_t type);
 
-// Help: opens `file` at `context`; false when the help viewer cannot start.
-// Tests replace the engine; an empty function restores the desktop's.
-using HelpEngine =
-    std::function<bool(Window owner, const std::string& file, std::uint32_t command, std::uint32_t context)>;
-bool OpenHelp(Window owner, const std::string& file, std::uint32_t command, std::uint32_t context);
-void SetHelpEngine(HelpEngine engine);
+// Help: the page at `pagePath` (which exists), scrolled to `anchor`;
+// false when the viewer cannot start. Which page and which anchor the
+// framework decides (HelpPage.h).
+bool OpenHelpPage(Window owner, const std::string& pagePath, const std::string& anchor);
+// True when a file (not a folder) is at `path`.
+bool FileExists(const std::string& path);
 
 }  // namespace ws

@@ -18,7 +18,7 @@ void SetObserver(TestObserver* observer) { g_observer = observer; }
 
 }  // namespace qtws
 
-bool ws::Initialize(int, char** argv) {
+void ws::Initialize(int, char** argv) {
     // The program takes no command line: Qt sees only the program name.
     static int argc = 1;
     static char* args[] = {argv && argv[0] ? argv[0] : const_cast<char*>("yearwise"), nullptr};
@@ -31,7 +31,6 @@ bool ws::Initialize(int, char** argv) {
         std::setlocale(LC_ALL, "C");
         qtws::InstallAccessibility();
     }
-    return true;
 }
 
 // Copied here, not through QByteArray::toStdString: that copy runs in a

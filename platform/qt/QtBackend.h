@@ -136,7 +136,7 @@ private:
     void AddSystemMenuItems(QMenu* menu);
     bool PropagatedFromChild(QEvent* event) const;
     static bool TransparentToMouse(const QWidget* control);
-    void AfterPreTranslate(QWidget* target, QEvent* event, const MSG& msg, bool& consumed);
+    bool AfterPreTranslate(QWidget* target, QEvent* event, const MSG& msg);
 };
 
 DialogWindow* AsDialog(HWND h);
@@ -170,12 +170,6 @@ private:
     QPoint m_where;
     bool m_showing = false;
 };
-
-// The help page for the help file path the framework names (the program's
-// path with ".HLP"): the ".html" beside the program, as in the build tree,
-// else ../share/yearwise/ from it, as installed; the one beside when
-// neither exists.
-QString HelpPagePath(const std::string& helpFile);
 
 // What a test driver watches and steers. The program installs none.
 class TestObserver {

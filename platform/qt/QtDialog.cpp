@@ -490,32 +490,27 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     QPointer<QWidget> alive(target);
     if (host->PreTranslateMessage(&msg)) return true;
     if (!alive) return true;
-    bool consumed = false;
-    AfterPreTranslate(target, event, msg, consumed);
-    return consumed;
+    return AfterPreTranslate(target, event, msg);
 }
 
 // What the controls and the default window procedure do with a message that
-// the pre-translation left alone.
-void DialogWindow::AfterPreTranslate(QWidget* target, QEvent* event, const MSG& msg, bool& consumed) {
+// the pre-translation left alone; true when they took it.
+bool DialogWindow::AfterPreTranslate(QWidget* target, QEvent* event, const MSG& msg) {
     if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool alt = key->modifiers() & Qt::AltModifier;
         if (alt && key->key() == Qt::Key_Space) {
             ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
-            consumed = true;
-            return;
+            return true;
         }
         if (msg.wParam == VK_F10 && (key->modifiers() & Qt::ShiftModifier)) {
             QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : this;
             ShowContextMenu(at->mapToGlobal(at->rect().center()), at);
-            consumed = true;
-            return;
+            return true;
         }
         if (alt && key->key() == Qt::Key_F4) {
             host->WindowProc(WM_SYSCOMMAND, SC_CLOSE, 0);
-            consumed = true;
-            return;
+            return true;
         }
         if (auto* edit = qobject_cast<QLineEdit*>(target)) {
             // The up-down that took this field as buddy answers the arrows.
@@ -524,8 +519,7 @@ void DialogWindow::AfterPreTranslate(QWidget* target, QEvent* event, const MSG& 
                 if (upDown && upDown->Buddy() == edit && Has(Record(upDown)->style, UDS_ARROWKEYS) &&
                     (msg.wParam == VK_UP || msg.wParam == VK_DOWN)) {
                     upDown->Step(msg.wParam == VK_UP ? 1 : -1);
-                    consumed = true;
-                    return;
+                    return true;
                 }
             }
             // ES_NUMBER: typed characters other than digits are refused;
@@ -536,12 +530,12 @@ void DialogWindow::AfterPreTranslate(QWidget* target, QEvent* event, const MSG& 
                 const QChar ch = key->text().at(0);
                 if (ch.isPrint() && !(ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))) {
                     QApplication::beep();
-                    consumed = true;
+                    return true;
                 }
             }
         }
-        return;
     }
+    return false;
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {

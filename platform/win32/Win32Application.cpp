@@ -40,7 +40,7 @@ std::string WindowText(HWND window) {
 
 }  // namespace w32
 
-bool ws::Initialize(int, char**) {
+void ws::Initialize(int, char**) {
     // Dialog units follow the real pixels of the screen, not a scaled bitmap.
     SetProcessDPIAware();
     INITCOMMONCONTROLSEX icc{};
@@ -49,7 +49,6 @@ bool ws::Initialize(int, char**) {
     if (!InitCommonControlsEx(&icc)) InitCommonControls();
     w32::InstallMessageFilter();
     std::setlocale(LC_ALL, "C");
-    return true;
 }
 
 std::string ws::ModulePath() {

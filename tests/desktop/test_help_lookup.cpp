@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "QtBackend.h"
+#include "HelpPage.h"
+#include "WindowSystem.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST(HelpLookup, BesideTheProgramFirstThenTheInstalledLayout) {
             }
         }
         const std::string helpFile = root.filePath("bin/yearwise.HLP").toStdString();
-        EXPECT_EQ(qtws::HelpPagePath(helpFile).toStdString(), root.filePath(c.expected).toStdString());
+        EXPECT_EQ(FindHelpPage(helpFile, ws::FileExists), root.filePath(c.expected).toStdString());
     }
 }
 

@@ -2,6 +2,7 @@
 // steps of a scenario inside its modal loop.
 #pragma once
 
+#include "Help.h"
 #include "TestDriver.h"
 #include "WinApp.h"
 #include "WindowSystem.h"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override { td::Begin(); }
     void TearDown() override {
         EXPECT_TRUE(td::Unexpected().empty()) << "unscripted window: " << td::Unexpected().front();
-        ws::SetHelpEngine(nullptr);
+        SetHelpEngine(nullptr);
     }
 
     // Runs `dialog` as the main window; `body` runs once it shows and must end it.

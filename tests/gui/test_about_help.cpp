@@ -71,7 +71,7 @@ TEST_F(AboutAndHelp, AboutBoxShowsItsTextsAndClosesEveryWay) {
 
 TEST_F(AboutAndHelp, F1AsksForTheHelpOfTheDialogWithTheFocus) {
     std::vector<std::pair<std::string, DWORD>> asked;
-    ws::SetHelpEngine([&](HWND, const std::string& file, UINT command, DWORD context) {
+    SetHelpEngine([&](HWND, const std::string& file, UINT command, DWORD context) {
         EXPECT_EQ(command, HELP_CONTEXT);
         asked.emplace_back(file, context);
         return true;
@@ -98,7 +98,7 @@ TEST_F(AboutAndHelp, F1AsksForTheHelpOfTheDialogWithTheFocus) {
 }
 
 TEST_F(AboutAndHelp, AHelpViewerThatCannotStartIsReported) {
-    ws::SetHelpEngine([](HWND, const std::string&, UINT, DWORD) { return false; });
+    SetHelpEngine([](HWND, const std::string&, UINT, DWORD) { return false; });
     CMainDlg main;
     RunAsMain(main, [&](HWND w) {
         td::WhenModal([w](HWND box) {
@@ -115,7 +115,7 @@ TEST_F(AboutAndHelp, AHelpViewerThatCannotStartIsReported) {
 
 TEST_F(AboutAndHelp, AMissingHelpPageIsAFailureToLaunch) {
     // Both back ends leave the telling to the framework's "Failed to launch help.".
-    EXPECT_FALSE(ws::OpenHelp(nullptr, "/no/such/folder/Yearwise.HLP", HELP_CONTEXT, 0x20066));
+    EXPECT_FALSE(OpenHelp(nullptr, "/no/such/folder/Yearwise.HLP", HELP_CONTEXT, 0x20066));
 }
 
 }  // namespace

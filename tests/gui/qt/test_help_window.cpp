@@ -23,7 +23,7 @@ class HelpWindow : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        ws::SetHelpEngine(nullptr);  // the program's own viewer
+        SetHelpEngine(nullptr);  // the program's own viewer
         dir_ = std::filesystem::path(::testing::TempDir()) / "yw-help";
         std::filesystem::create_directories(dir_);
         std::ofstream(dir_ / "yearwise.html")
@@ -45,7 +45,7 @@ protected:
 TEST_F(HelpWindow, OneWindowAtTheContextRaisedAgainAndClosedWithEscape) {
     CMainDlg dlg;
     RunAsMain(dlg, [&](HWND w) {
-        ASSERT_TRUE(ws::OpenHelp(w, Hlp(), HELP_CONTEXT, 0x20064));
+        ASSERT_TRUE(OpenHelp(w, Hlp(), HELP_CONTEXT, 0x20064));
         ASSERT_EQ(HelpWindows().size(), 1);
         QTextBrowser* help = HelpWindows().front();
         EXPECT_EQ(help->source().fragment(), "context-20064");
@@ -53,7 +53,7 @@ TEST_F(HelpWindow, OneWindowAtTheContextRaisedAgainAndClosedWithEscape) {
         // Never modal: the main window takes input meanwhile.
         EXPECT_TRUE(td::AcceptsInput(w));
 
-        ASSERT_TRUE(ws::OpenHelp(w, Hlp(), HELP_CONTEXT, 0x20066));
+        ASSERT_TRUE(OpenHelp(w, Hlp(), HELP_CONTEXT, 0x20066));
         ASSERT_EQ(HelpWindows().size(), 1);
         EXPECT_EQ(HelpWindows().front(), help);
         EXPECT_EQ(help->source().fragment(), "context-20066");
@@ -69,7 +69,7 @@ TEST_F(HelpWindow, AMissingPageIsAFailureToLaunch) {
     std::filesystem::remove(dir_ / "yearwise.html");
     CMainDlg dlg;
     RunAsMain(dlg, [&](HWND w) {
-        EXPECT_FALSE(ws::OpenHelp(w, Hlp(), HELP_CONTEXT, 0x20066));
+        EXPECT_FALSE(OpenHelp(w, Hlp(), HELP_CONTEXT, 0x20066));
         EXPECT_TRUE(HelpWindows().isEmpty());
         td::PressKey(w, VK_ESCAPE);
     });
