@@ -1,7 +1,7 @@
 // The test driver on Qt: real input events through QTest, real windows.
 #include "QtBackend.h"
 #include "QtUpDown.h"
-#include "TestDriver.h"
+#include "TestDriverCore.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -18,9 +18,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QToolTip>
-
-#include <deque>
-#include <functional>
 
 using namespace qtws;
 
@@ -51,67 +48,54 @@ Qt::Key QtKey(WPARAM vk, bool shift) {
 }
 }  // namespace
 
-// Scripts the modal windows and counts what the tests look at.
-class Driver : public TestObserver {
+namespace {
+// Watches the back end for the core and holds what only Qt has to offer.
+class QtPart : public TestObserver, public WindowSystemPart {
 public:
-    bool realTimers = false;
-    std::deque<std::function<void(HWND)>> modalSteps;
-    std::vector<std::string> unexpected;   // modal windows nobody scripted
-    QHash<QWidget*, int> textWrites;
     QHash<QObject*, int> noticesPassedOn;
     QPointer<ToolTipWindow> lastToolTip;
 
     void ModalShown(QWidget* window) override;
-    void TextWritten(QWidget* control) override { ++textWrites[control]; }
+    void TextWritten(QWidget* control) override { Core().TextWritten(H(control)); }
     void NoticePassedOn(QObject* object) override { ++noticesPassedOn[object]; }
     void ToolTipCreated(ToolTipWindow* tip) override { lastToolTip = tip; }
-    bool RealTimers() const override { return realTimers; }
+    bool RealTimers() const override { return Core().RealTimers(); }
+
+    void Attach() override { SetObserver(this); }
+    bool Activate(HWND window) override;
+    void DismissMessageBox(HWND box) override {
+        if (auto* b = qobject_cast<QMessageBox*>(W(box))) b->done(QMessageBox::Ok);
+    }
 };
 
-Driver& TheDriver() {
-    static Driver driver;
-    return driver;
+QtPart& Part() {
+    static QtPart part;
+    return part;
 }
 
-void Driver::ModalShown(QWidget* window) {
+void QtPart::ModalShown(QWidget* window) {
+    // The step runs once the window's own loop has started.
     QPointer<QWidget> w(window);
-    QTimer::singleShot(0, window, [this, w] {
-        if (!w) return;
-        if (modalSteps.empty()) {
-            // Nobody expected this window: note it and close it, so a test
-            // fails instead of hanging.
-            auto* box = qobject_cast<QMessageBox*>(w);
-            unexpected.push_back(S(w->windowTitle()) + ": " + (box ? S(box->text()) : std::string()));
-            if (box) box->done(QMessageBox::Ok);
-            else if (auto* d = AsDialog(H(w))) ws::EndModal(H(d), IDCANCEL);
-            return;
-        }
-        auto step = std::move(modalSteps.front());
-        modalSteps.pop_front();
-        // Input goes to the active window: let the window system activate it first.
-        QElapsedTimer waited;
-        waited.start();
-        while (w && !w->isActiveWindow() && waited.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!w) return;
-        if (!w->isActiveWindow()) QApplication::setActiveWindow(w);
-        step(H(w));
+    QTimer::singleShot(0, window, [w] {
+        if (w) Core().ModalReady(H(w));
     });
 }
 
-const char* BackendName() { return "qt"; }
-
-void Begin(bool realTimers) {
-    Driver& d = TheDriver();
-    d.realTimers = realTimers;
-    d.modalSteps.clear();
-    d.unexpected.clear();
-    d.textWrites.clear();
-    SetObserver(&d);
+// Input goes to the active window: let the window system activate it first.
+bool QtPart::Activate(HWND window) {
+    QPointer<QWidget> w(W(window));
+    QElapsedTimer waited;
+    waited.start();
+    while (w && !w->isActiveWindow() && waited.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!w) return false;
+    if (!w->isActiveWindow()) QApplication::setActiveWindow(w);
+    return true;
 }
+}  // namespace
 
-std::vector<std::string> Unexpected() { return TheDriver().unexpected; }
+WindowSystemPart& ThePart() { return Part(); }
 
-void WhenModal(std::function<void(HWND)> step) { TheDriver().modalSteps.push_back(std::move(step)); }
+const char* BackendName() { return "qt"; }
 
 // Keys for a window go to its control with the focus, as typing does.
 QWidget* KeyTarget(HWND target) {
@@ -171,7 +155,7 @@ void PointerRestsOn(HWND control, POINT at) {
     QWidget* w = W(control);
     QTest::mouseMove(w, QPoint(at.x, at.y));
     ProcessEvents();
-    if (ToolTipWindow* tip = TheDriver().lastToolTip) {
+    if (ToolTipWindow* tip = Part().lastToolTip) {
         if (tip->rest.isActive()) {
             tip->rest.stop();
             tip->ShowIfResting();
@@ -241,7 +225,6 @@ POINT DialogBaseUnits(HWND dialog) {
     return d ? POINT{d->baseUnits.x(), d->baseUnits.y()} : POINT{};
 }
 
-RECT ClientSize(HWND dialog) { return ws::GetClientRect(dialog); }
 std::string Title(HWND window) { return S(W(window)->windowTitle()); }
 
 bool HasIcon(HWND window, int size) {
@@ -312,9 +295,6 @@ void ChooseMenuItem(const std::string& text) {
     ProcessEvents();
 }
 
-int TextWrites(HWND control) { return TheDriver().textWrites.value(W(control), 0); }
-void ResetTextWrites() { TheDriver().textWrites.clear(); }
-
 bool ChangeWouldBeAnnounced(HWND control) {
     // Without a screen reader the toolkit sends no notices at all, so the
     // notice a text change makes is handed to the installed filter directly.
@@ -322,14 +302,14 @@ bool ChangeWouldBeAnnounced(HWND control) {
     const QAccessible::UpdateHandler filter = QAccessible::installUpdateHandler(nullptr);
     QAccessible::installUpdateHandler(filter);
     if (w == nullptr || filter == nullptr) return false;
-    const int before = TheDriver().noticesPassedOn.value(w, 0);
+    const int before = Part().noticesPassedOn.value(w, 0);
     QAccessibleTextUpdateEvent notice(w, 0, QStringLiteral("old"), QStringLiteral("new"));
     filter(&notice);
-    return TheDriver().noticesPassedOn.value(w, 0) > before;
+    return Part().noticesPassedOn.value(w, 0) > before;
 }
 
 std::string ShownToolTip() {
-    ToolTipWindow* tip = TheDriver().lastToolTip;
+    ToolTipWindow* tip = Part().lastToolTip;
     return tip ? S(tip->Shown()) : std::string();
 }
 

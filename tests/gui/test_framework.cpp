@@ -246,7 +246,6 @@ TEST_F(Framework, ToolTipShowsAToolsTextWhenThePointerRestsOnIt) {
         EXPECT_EQ(td::ShownToolTip(), "Press to close");
         td::PointerRestsOn(Item(w, IDC_T_NUMBER));  // added to no tool
         EXPECT_EQ(td::ShownToolTip(), "");
-        EXPECT_EQ(td::ShownToolTip(), "");
         td::PressKey(w, VK_ESCAPE);
     });
 }

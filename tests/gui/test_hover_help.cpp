@@ -77,6 +77,13 @@ TEST_F(HoverHelp, EveryToolShowsItsHelpAndLabelsShowNone) {
 }
 
 TEST_F(HoverHelp, FieldsAreNamedForScreenReadersAndTheRefreshStaysQuiet) {
+    if (std::string(td::BackendName()) == "win32") {
+        // Neither a call that names a field nor a filter between a control
+        // and the screen reader exists there, so nothing of the program's
+        // own would be checked.
+        GTEST_SKIP() << "on Win32 MSAA names each field from the label before it, and every change of a text is "
+                        "offered to the screen reader, which decides what to read";
+    }
     CMainDlg dlg;
     RunAsMain(dlg, [&](HWND w) {
         const std::vector<std::pair<int, std::string>> names = {
@@ -87,18 +94,11 @@ TEST_F(HoverHelp, FieldsAreNamedForScreenReadersAndTheRefreshStaysQuiet) {
             {IDC_TOTAL_HOURS, "Total Hours"}, {IDC_TOTAL_MINUTES, "Total Minutes"},
             {IDC_TOTAL_SECONDS, "Total Seconds"}, {IDC_HOMEPAGE, "Home page"}, {IDC_EMAIL, "E-mail"},
         };
-        // Win32 has neither a call that names a field nor a filter between
-        // a control and the screen reader: there MSAA names each field from
-        // the label before it, and every change of a text is offered to the
-        // screen reader, which decides what to read.
-        const bool win32 = std::string(td::BackendName()) == "win32";
-        if (!win32) {
-            for (const auto& [id, name] : names) EXPECT_EQ(td::Describe(Item(w, id)).accessibleName, name) << id;
-        }
+        for (const auto& [id, name] : names) EXPECT_EQ(td::Describe(Item(w, id)).accessibleName, name) << id;
         PressCalculate(w);
         // The figures change twice a second without being read out...
         ws::SetFocus(Item(w, IDC_MONTH));
-        for (int id : kOutputs) EXPECT_EQ(td::ChangeWouldBeAnnounced(Item(w, id)), win32) << id;
+        for (int id : kOutputs) EXPECT_FALSE(td::ChangeWouldBeAnnounced(Item(w, id))) << id;
         // ... unless the user has moved to one; input fields are read as usual.
         EXPECT_TRUE(td::ChangeWouldBeAnnounced(Item(w, IDC_MONTH)));
         ws::SetFocus(Item(w, IDC_TOTAL_SECONDS));
