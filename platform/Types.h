@@ -13,7 +13,6 @@
 #include <cstdint>
 
 using BOOL = int;
-using LONG = std::int32_t;
 using UINT_PTR = std::uintptr_t;
 using INT_PTR = std::intptr_t;
 using WPARAM = ws::WParam;
@@ -43,7 +42,6 @@ constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
 
 // Messages.
 inline constexpr UINT WM_DESTROY = 0x0002;
-inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_SIZE = 0x0005;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
@@ -52,7 +50,6 @@ inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_SETICON = 0x0080;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_KEYUP = 0x0101;
-inline constexpr UINT WM_CHAR = 0x0102;
 inline constexpr UINT WM_SYSKEYDOWN = 0x0104;
 inline constexpr UINT WM_SYSKEYUP = 0x0105;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
@@ -70,9 +67,6 @@ inline constexpr UINT BM_GETCHECK = 0x00F0;
 inline constexpr UINT BM_SETCHECK = 0x00F1;
 inline constexpr UINT EM_SETSEL = 0x00B1;
 inline constexpr UINT UDM_SETRANGE = 0x0465;
-inline constexpr UINT UDM_GETRANGE = 0x0466;
-inline constexpr UINT UDM_SETPOS = 0x0467;
-inline constexpr UINT UDM_GETPOS = 0x0468;
 
 inline constexpr WORD BN_CLICKED = 0;
 inline constexpr UINT ID_HELP = 0xE146;  // 57670, the framework's Help command
