@@ -1,19 +1,18 @@
 // The small vocabulary that the framework, the windows and the Qt back end
-// speak: Win32's names and values for handles, messages, styles and keys.
+// speak: Win32's names and values for handles, messages and keys.
 // It is never included together with windows.h: the seam beneath
 // (WindowSystem.h) carries only the neutral types of WindowSystemTypes.h,
-// so a Win32 back end takes these names from windows.h itself.
+// so a Win32 back end takes these names from windows.h itself. The names
+// that dialog templates are written in (styles, IDOK, DWORD) come from the
+// templates' own vocabulary beneath.
 #pragma once
 
+#include "TemplateVocabulary.h"
 #include "WindowSystemTypes.h"
 
 #include <cstdint>
 
 using BOOL = int;
-using UINT = unsigned int;
-using DWORD = std::uint32_t;
-using WORD = std::uint16_t;
-using LONG = std::int32_t;
 using UINT_PTR = std::uintptr_t;
 using INT_PTR = std::intptr_t;
 using WPARAM = ws::WParam;
@@ -43,7 +42,6 @@ constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
 
 // Messages.
 inline constexpr UINT WM_DESTROY = 0x0002;
-inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_SIZE = 0x0005;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
@@ -52,7 +50,6 @@ inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_SETICON = 0x0080;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_KEYUP = 0x0101;
-inline constexpr UINT WM_CHAR = 0x0102;
 inline constexpr UINT WM_SYSKEYDOWN = 0x0104;
 inline constexpr UINT WM_SYSKEYUP = 0x0105;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
@@ -70,15 +67,9 @@ inline constexpr UINT BM_GETCHECK = 0x00F0;
 inline constexpr UINT BM_SETCHECK = 0x00F1;
 inline constexpr UINT EM_SETSEL = 0x00B1;
 inline constexpr UINT UDM_SETRANGE = 0x0465;
-inline constexpr UINT UDM_GETRANGE = 0x0466;
-inline constexpr UINT UDM_SETPOS = 0x0467;
-inline constexpr UINT UDM_GETPOS = 0x0468;
 
 inline constexpr WORD BN_CLICKED = 0;
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
 inline constexpr UINT ID_HELP = 0xE146;  // 57670, the framework's Help command
-inline constexpr UINT AFX_IDS_APP_TITLE = 0xE000;  // 57344
 
 inline constexpr WPARAM ICON_SMALL = 0;
 inline constexpr WPARAM ICON_BIG = 1;
@@ -120,48 +111,6 @@ inline constexpr WPARAM VK_F1 = 0x70;
 inline constexpr WPARAM VK_F4 = 0x73;
 inline constexpr WPARAM VK_F10 = 0x79;
 inline constexpr WPARAM VK_APPS = 0x5D;  // the Menu key
-
-// Window styles.
-inline constexpr DWORD WS_POPUP = 0x80000000;
-inline constexpr DWORD WS_CHILD = 0x40000000;
-inline constexpr DWORD WS_MINIMIZE = 0x20000000;
-inline constexpr DWORD WS_VISIBLE = 0x10000000;
-inline constexpr DWORD WS_DISABLED = 0x08000000;
-inline constexpr DWORD WS_CAPTION = 0x00C00000;
-inline constexpr DWORD WS_BORDER = 0x00800000;
-inline constexpr DWORD WS_SYSMENU = 0x00080000;
-inline constexpr DWORD WS_GROUP = 0x00020000;
-inline constexpr DWORD WS_TABSTOP = 0x00010000;
-inline constexpr DWORD WS_MINIMIZEBOX = 0x00020000;  // same bit as WS_GROUP, on top-level windows
-inline constexpr DWORD WS_EX_RIGHT = 0x00001000;
-inline constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
-inline constexpr DWORD DS_MODALFRAME = 0x80;
-inline constexpr DWORD DS_SETFONT = 0x40;
-
-inline constexpr DWORD ES_RIGHT = 0x0002;
-inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
-inline constexpr DWORD ES_READONLY = 0x0800;
-inline constexpr DWORD ES_NUMBER = 0x2000;
-
-inline constexpr DWORD SS_LEFT = 0x0000;
-inline constexpr DWORD SS_RIGHT = 0x0002;
-inline constexpr DWORD SS_ICON = 0x0003;
-inline constexpr DWORD SS_TYPEMASK = 0x001F;
-inline constexpr DWORD SS_NOPREFIX = 0x0080;
-inline constexpr DWORD SS_SUNKEN = 0x1000;
-
-inline constexpr DWORD BS_PUSHBUTTON = 0x0000;
-inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
-inline constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
-inline constexpr DWORD BS_GROUPBOX = 0x0007;
-inline constexpr DWORD BS_TYPEMASK = 0x000F;
-inline constexpr DWORD BS_LEFT = 0x0100;
-
-inline constexpr DWORD UDS_SETBUDDYINT = 0x0002;
-inline constexpr DWORD UDS_ALIGNRIGHT = 0x0004;
-inline constexpr DWORD UDS_AUTOBUDDY = 0x0010;
-inline constexpr DWORD UDS_ARROWKEYS = 0x0020;
-inline constexpr DWORD UDS_NOTHOUSANDS = 0x0080;
 
 inline constexpr int BST_UNCHECKED = 0;
 inline constexpr int BST_CHECKED = 1;

@@ -2,7 +2,7 @@
 #include "ProgramInfo.h"
 #include "ResourceIds.h"
 #include "Resources.h"
-#include "Types.h"
+#include "TemplateVocabulary.h"
 
 namespace {
 

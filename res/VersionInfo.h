@@ -2,7 +2,7 @@
 // writes it into the program file; here it is data the program can show.
 #pragma once
 
-#include "Types.h"
+#include "TemplateVocabulary.h"
 
 struct VersionString {
     const char* key;

@@ -1,6 +1,8 @@
 // A dialog template as data: what the modal run builds a window from. The
 // program's templates live in res/; each back end builds its windows from
-// the same tables. Styles carry the window system's own bit values.
+// the same tables. Styles carry the window system's own bit values
+// (TemplateVocabulary.h names them; this header carries plain numbers, so
+// it can stand beside windows.h).
 #pragma once
 
 #include <cstdint>

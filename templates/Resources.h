@@ -1,6 +1,8 @@
-// The program's resources, linked into it the way a Windows program carries
-// them in its file. The resource library (res/) defines these. Like the
-// seam, this header is safe to include beside windows.h.
+// How the framework looks up the program's resources, which are linked into
+// the program the way a Windows program carries them in its file. Declared
+// here, beneath the framework; the program's resource library (res/)
+// defines them, and each program links it, so the framework itself links
+// no resources of any program. Safe to include beside windows.h.
 #pragma once
 
 #include "DialogTemplate.h"
