@@ -85,13 +85,13 @@ bool IsGregorianLeapYear(std::int32_t year);
 // 0 <= year <= 9999, 1 <= month <= 12, 1 <= day <= month length; any other
 // date gives kNoDayNumber.
 inline constexpr std::int32_t kNoDayNumber = INT32_MIN;
-std::int32_t days_from_civil(std::int32_t year, std::int32_t month, std::int32_t day);
+std::int32_t DaysFromCivil(std::int32_t year, std::int32_t month, std::int32_t day);
 
 struct CivilDate {
     std::int32_t year, month, day;
 };
-// Inverse of days_from_civil. A day number outside 1 January 0 .. 31 December
+// Inverse of DaysFromCivil. A day number outside 1 January 0 .. 31 December
 // 9999 is taken as the nearer of the two.
-CivilDate civil_from_days(std::int32_t n);
+CivilDate CivilFromDays(std::int32_t n);
 
 extern const char* const kLongDatePattern;  // "%A, %B %d, %Y %H:%M:%S"
