@@ -78,7 +78,9 @@ private:
     DateTimeStatus m_status = DateTimeStatus::valid;
 };
 
-// Calendar helpers shared by the moment code and the form rules.
+// Calendar helpers of the moment code, public so that tests can check them
+// directly. The form's February rule does not use them: it has its own,
+// coarser leap rule (FormRules.h).
 bool IsGregorianLeapYear(std::int32_t year);
 
 // Day number (0 = 30 December 1899) of a proleptic Gregorian date with
