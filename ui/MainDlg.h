@@ -36,6 +36,9 @@ protected:
     bool UpdateAge();
 
 public:
+    // The output fields: the age line and the seven totals.
+    static constexpr std::size_t kFigureCount = 8;
+
     CSpinButtonCtrl m_spinYear;
     CSpinButtonCtrl m_spinSecond;
     CSpinButtonCtrl m_spinMinute;
@@ -70,10 +73,15 @@ private:
     void RefreshFigures();
     form::BirthFields FormValues() const;
 
-    // What the output fields show, as last written by ShowFigures; unknown
-    // after a form exchange, which may have written or read them.
-    std::array<CWnd*, 8> m_figureFields{};
-    std::array<std::string, 8> m_shownFigures;
+    // The one cache of the figures: each output field (in the order of the
+    // figure table in MainDlg.cpp) with the text ShowFigures last wrote
+    // there; the texts are unknown after a form exchange, which may have
+    // written or read the fields.
+    struct ShownFigure {
+        CWnd* field = nullptr;
+        std::string text;
+    };
+    std::array<ShownFigure, kFigureCount> m_shown;
     bool m_shownKnown = false;
     // The moments of the last computation that succeeded: the figures are a
     // function of these two alone.
