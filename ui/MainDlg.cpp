@@ -222,7 +222,7 @@ void CMainDlg::OnRefreshTimer(UINT_PTR timerId) {
         if (IsIconic()) return;
         m_minimized = false;
     }
-    RefreshFigures();
+    UpdateAgeOrStopTimer();
 }
 
 void CMainDlg::OnSize(UINT type, int, int) {
@@ -230,11 +230,11 @@ void CMainDlg::OnSize(UINT type, int, int) {
     m_minimized = type == SIZE_MINIMIZED;
     // Restored: the figures are brought up to date before the window paints,
     // so the figures of the moment it was minimized are never seen.
-    if (wasMinimized && !m_minimized && m_computed) RefreshFigures();
+    if (wasMinimized && !m_minimized && m_computed) UpdateAgeOrStopTimer();
     Default();
 }
 
-void CMainDlg::RefreshFigures() {
+void CMainDlg::UpdateAgeOrStopTimer() {
     // The figures go on counting under any box; only a failure would need
     // a box of its own, and that waits until no other box is on screen.
     if (!ComputeFigures()) {

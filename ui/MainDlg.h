@@ -32,7 +32,7 @@ protected:
     void OnRefreshTimer(UINT_PTR timerId);
     void OnSize(UINT type, int cx, int cy);
     // Computes the figures against the clock and shows them; on failure
-    // shows the error and returns false.
+    // shows the error at once and returns false (Calculate's policy).
     bool UpdateAge();
 
 public:
@@ -69,8 +69,10 @@ private:
     bool ComputeFigures();  // into the eight output members; false when no span
     void ShowFigures();     // the eight output fields, where their text changed
     void ExchangeFigures(FormExchange& fx);
-    // One tick's work: the figures against the clock, or the clock's failure.
-    void RefreshFigures();
+    // UpdateAge for the ticks and the restore, with their failure policy:
+    // the timer stops and the error is shown, except under another message
+    // box, where nothing happens and the next tick tries again.
+    void UpdateAgeOrStopTimer();
     form::BirthFields FormValues() const;
 
     // The one cache of the figures: each output field (in the order of the
