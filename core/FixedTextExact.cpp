@@ -1,6 +1,6 @@
 // The exact route of FixedDigits: the double expanded to all its decimal
-// digits with a small big integer. Slow, and taken only where the 128-bit
-// route cannot reach (huge or tiny values, many decimals).
+// digits with a small big integer. Slow, and taken only where neither
+// 128-bit route reaches (huge or tiny values, many decimals).
 #include "FixedTextSteps.h"
 
 #include <algorithm>
