@@ -31,12 +31,12 @@ constexpr const char* kMonths[12] = {"January", "February", "March",     "April"
                                      "May",     "June",     "July",      "August",
                                      "September", "October", "November", "December"};
 
-CDateTime::TimeSource& timeSource() {
+CDateTime::TimeSource& InstalledTimeSource() {
     static CDateTime::TimeSource source;
     return source;
 }
 
-bool localTime(std::time_t t, std::tm& out) {
+bool LocalTime(std::time_t t, std::tm& out) {
 #ifdef _WIN32
     return localtime_s(&out, &t) == 0;
 #else
@@ -44,7 +44,7 @@ bool localTime(std::time_t t, std::tm& out) {
 #endif
 }
 
-void appendTwoDigits(std::string& out, int v) {
+void AppendTwoDigits(std::string& out, int v) {
     out += static_cast<char>('0' + v / 10);
     out += static_cast<char>('0' + v % 10);
 }
@@ -55,7 +55,7 @@ bool IsGregorianLeapYear(std::int32_t year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-std::int32_t days_from_civil(std::int32_t y, std::int32_t m, std::int32_t d) {
+std::int32_t DaysFromCivil(std::int32_t y, std::int32_t m, std::int32_t d) {
     if (y < 0 || y > 9999 || m < 1 || m > 12 || d < 1) return kNoDayNumber;
     const bool leapDay = m == 2 && d == 29 && IsGregorianLeapYear(y);
     if (d > kMonthStart[m] - kMonthStart[m - 1] && !leapDay) return kNoDayNumber;
@@ -65,7 +65,7 @@ std::int32_t days_from_civil(std::int32_t y, std::int32_t m, std::int32_t d) {
     return n - kEpochDays;
 }
 
-CivilDate civil_from_days(std::int32_t n) {
+CivilDate CivilFromDays(std::int32_t n) {
     // Clamped first: n + kEpochDays would overflow near INT32_MAX.
     n = std::clamp(n, -kEpochDays, kLastDay);
     std::int32_t r = n + kEpochDays;  // [0, 3652058]: days since 1 January of year 0
@@ -133,7 +133,7 @@ DateTimeStatus CDateTime::FromParts(std::int32_t year, std::int32_t month, std::
         m_status = DateTimeStatus::invalid;
         return m_status;
     }
-    const std::int32_t n = days_from_civil(year, month, day);
+    const std::int32_t n = DaysFromCivil(year, month, day);
     const std::int32_t s = hour * 3600 + minute * 60 + second;  // [0, 86399]
     const double f = s * kDayPerSecond;
     m_date = n >= 0 ? n + f : n - f;
@@ -141,15 +141,15 @@ DateTimeStatus CDateTime::FromParts(std::int32_t year, std::int32_t month, std::
     return m_status;
 }
 
-void CDateTime::SetTimeSource(TimeSource source) { timeSource() = std::move(source); }
+void CDateTime::SetTimeSource(TimeSource source) { InstalledTimeSource() = std::move(source); }
 
 CDateTime CDateTime::Now() {
-    const TimeSource& source = timeSource();
+    const TimeSource& source = InstalledTimeSource();
     const std::time_t t = source ? source() : std::time(nullptr);
     CDateTime now;
     std::tm tm{};
     // tm_year + 1900 overflows for a clock some two billion years ahead.
-    if (t < 0 || !localTime(t, tm) || tm.tm_year > 9999 - 1900) {
+    if (t < 0 || !LocalTime(t, tm) || tm.tm_year > 9999 - 1900) {
         now.m_status = DateTimeStatus::invalid;
         return now;
     }
@@ -192,7 +192,7 @@ std::string CDateTime::Format(const std::string& pattern) const {
     const double ar = std::fabs(r);
     const std::int32_t secs = static_cast<std::int32_t>((ar - std::floor(ar)) * 86400.0);
 
-    const CivilDate date = civil_from_days(days - kEpochDays);
+    const CivilDate date = CivilFromDays(days - kEpochDays);
     std::tm tm{};
     tm.tm_year = date.year - 1900;
     tm.tm_mon = date.month - 1;
@@ -217,16 +217,16 @@ std::string CDateTime::Format(const std::string& pattern) const {
         switch (conv) {
         case 'A': out += kWeekdays[tm.tm_wday]; break;
         case 'B': out += kMonths[tm.tm_mon]; break;
-        case 'd': appendTwoDigits(out, tm.tm_mday); break;
+        case 'd': AppendTwoDigits(out, tm.tm_mday); break;
         case 'Y': {
             char year[8];
             std::snprintf(year, sizeof year, "%04d", date.year);
             out += year;
             break;
         }
-        case 'H': appendTwoDigits(out, tm.tm_hour); break;
-        case 'M': appendTwoDigits(out, tm.tm_min); break;
-        case 'S': appendTwoDigits(out, tm.tm_sec); break;
+        case 'H': AppendTwoDigits(out, tm.tm_hour); break;
+        case 'M': AppendTwoDigits(out, tm.tm_min); break;
+        case 'S': AppendTwoDigits(out, tm.tm_sec); break;
         default: {
             const char one[3] = {'%', conv, '\0'};
             char buf[128];

@@ -78,20 +78,22 @@ private:
     DateTimeStatus m_status = DateTimeStatus::valid;
 };
 
-// Calendar helpers shared by the moment code and the form rules.
+// Calendar helpers of the moment code, public so that tests can check them
+// directly. The form's February rule does not use them: it has its own,
+// coarser leap rule (FormRules.h).
 bool IsGregorianLeapYear(std::int32_t year);
 
 // Day number (0 = 30 December 1899) of a proleptic Gregorian date with
 // 0 <= year <= 9999, 1 <= month <= 12, 1 <= day <= month length; any other
 // date gives kNoDayNumber.
 inline constexpr std::int32_t kNoDayNumber = INT32_MIN;
-std::int32_t days_from_civil(std::int32_t year, std::int32_t month, std::int32_t day);
+std::int32_t DaysFromCivil(std::int32_t year, std::int32_t month, std::int32_t day);
 
 struct CivilDate {
     std::int32_t year, month, day;
 };
-// Inverse of days_from_civil. A day number outside 1 January 0 .. 31 December
+// Inverse of DaysFromCivil. A day number outside 1 January 0 .. 31 December
 // 9999 is taken as the nearer of the two.
-CivilDate civil_from_days(std::int32_t n);
+CivilDate CivilFromDays(std::int32_t n);
 
 extern const char* const kLongDatePattern;  // "%A, %B %d, %Y %H:%M:%S"

@@ -22,7 +22,7 @@ inline constexpr int kMaxFixedDigits = 347;
 FixedDigitsResult FixedDigits(double value, int decimals);
 std::string FormatFixed(double value, int decimals);
 
-namespace fixed_detail {
+namespace fixedtext {
 // The two halves of FixedDigits, exposed so tests can run every case against
 // both: the 128-bit path (returns false when the value is outside its reach)
 // and the big-integer path that takes any finite value. decimals is clamped
@@ -35,4 +35,4 @@ FixedDigitsResult FixedDigitsExact(double value, int decimals);
 // the same text from the exact route for any finite value.
 bool FormatFixedFast(double value, int decimals, std::string& out);
 std::string FormatFixedExact(double value, int decimals);
-}  // namespace fixed_detail
+}  // namespace fixedtext

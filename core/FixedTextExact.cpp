@@ -1,6 +1,6 @@
 // The exact route of FixedDigits: the double expanded to all its decimal
-// digits with a small big integer. Slow, and taken only where the 128-bit
-// route cannot reach (huge or tiny values, many decimals).
+// digits with a small big integer. Slow, and taken only where neither
+// 128-bit route reaches (huge or tiny values, many decimals).
 #include "FixedTextSteps.h"
 
 #include <algorithm>
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace fixed_detail {
+namespace fixedtext {
 
 namespace {
-constexpr std::uint32_t pow5(int n) {  // 0 <= n <= 13
+constexpr std::uint32_t Pow5(int n) {  // 0 <= n <= 13
     std::uint32_t p = 1;
     while (n-- > 0) p *= 5;
     return p;
@@ -22,35 +22,35 @@ class BigUInt {
 public:
     explicit BigUInt(std::uint64_t v) {
         while (v) {
-            limbs_.push_back(static_cast<std::uint32_t>(v));
+            m_limbs.push_back(static_cast<std::uint32_t>(v));
             v >>= 32;
         }
     }
-    void mulSmall(std::uint32_t f) {
+    void MulSmall(std::uint32_t f) {
         std::uint64_t carry = 0;
-        for (auto& l : limbs_) {
+        for (auto& l : m_limbs) {
             const std::uint64_t p = std::uint64_t{l} * f + carry;
             l = static_cast<std::uint32_t>(p);
             carry = p >> 32;
         }
-        if (carry) limbs_.push_back(static_cast<std::uint32_t>(carry));
+        if (carry) m_limbs.push_back(static_cast<std::uint32_t>(carry));
     }
-    void shiftLeft(int n) {
+    void ShiftLeft(int n) {
         const int words = n / 32, bitsLeft = n % 32;
         if (bitsLeft) {
             std::uint32_t carry = 0;
-            for (auto& l : limbs_) {
+            for (auto& l : m_limbs) {
                 const std::uint32_t next = l >> (32 - bitsLeft);
                 l = (l << bitsLeft) | carry;
                 carry = next;
             }
-            if (carry) limbs_.push_back(carry);
+            if (carry) m_limbs.push_back(carry);
         }
-        limbs_.insert(limbs_.begin(), static_cast<std::size_t>(words), 0u);
+        m_limbs.insert(m_limbs.begin(), static_cast<std::size_t>(words), 0u);
     }
     // The decimal digits, most significant first ("" for zero).
-    std::string toDecimal() const {
-        std::vector<std::uint32_t> n = limbs_;
+    std::string ToDecimal() const {
+        std::vector<std::uint32_t> n = m_limbs;
         std::vector<std::uint32_t> chunks;  // base 10^9, least significant first
         while (!n.empty()) {
             std::uint64_t rem = 0;
@@ -65,7 +65,7 @@ public:
         std::string s;
         for (std::size_t i = chunks.size(); i-- > 0;) {
             char buf[9];
-            writeDigits(buf, chunks[i], 9);
+            WriteDigits(buf, chunks[i], 9);
             s.append(buf, 9);
         }
         const std::size_t firstNonZero = s.find_first_not_of('0');
@@ -73,13 +73,13 @@ public:
     }
 
 private:
-    std::vector<std::uint32_t> limbs_;
+    std::vector<std::uint32_t> m_limbs;
 };
 
 }  // namespace
 
-void exactDigits(double value, int decimals, Digits& out) {
-    if (zeroCase(value, decimals, out)) return;
+void ExactDigits(double value, int decimals, Digits& out) {
+    if (ZeroCase(value, decimals, out)) return;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
@@ -92,21 +92,21 @@ void exactDigits(double value, int decimals, Digits& out) {
     BigUInt n(m);
     int p = 0;
     if (q >= 0) {
-        n.shiftLeft(q);
+        n.ShiftLeft(q);
     } else {
         // 5^13 is the largest power of five in 32 bits.
-        for (int left = -q; left > 0; left -= 13) n.mulSmall(pow5(std::min(left, 13)));
+        for (int left = -q; left > 0; left -= 13) n.MulSmall(Pow5(std::min(left, 13)));
         p = q;
     }
-    const std::string all = n.toDecimal();
+    const std::string all = n.ToDecimal();
     int e = static_cast<int>(all.size()) + p;
     std::uint64_t d18 = 0;
     for (int i = 0; i < 18; ++i)
         d18 = d18 * 10 + (i < static_cast<int>(all.size()) ? static_cast<std::uint64_t>(all[i] - '0') : 0);
     std::uint64_t sig;
-    roundTo17(d18, sig, e);
+    RoundTo17(d18, sig, e);
     out.negative = value < 0;
-    cut(sig, e, decimals, out);
+    Cut(sig, e, decimals, out);
 }
 
-}  // namespace fixed_detail
+}  // namespace fixedtext

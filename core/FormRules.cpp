@@ -6,14 +6,14 @@
 namespace form {
 
 namespace {
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
     text = text.substr(0, 31);  // a longer text is judged by its first 31 characters
     std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i])) ++i;
     if (i == text.size()) return std::nullopt;
     const char first = text[i];
 
@@ -27,13 +27,13 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
     // any run of digits clamps to the nearest limit without overflowing.
     constexpr std::int64_t kCap = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
     std::int64_t magnitude = 0;
-    while (i < text.size() && isDigit(text[i])) {
+    while (i < text.size() && IsDigit(text[i])) {
         magnitude = magnitude * 10 + (text[i] - '0');
         if (magnitude > kCap) magnitude = kCap;
         ++i;
     }
     if (i == digitsStart) return std::nullopt;
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i])) ++i;
     if (i != text.size()) return std::nullopt;
 
     std::int64_t value = negative ? -magnitude : magnitude;

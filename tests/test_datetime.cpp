@@ -122,15 +122,15 @@ TEST(Calendar, EveryDayRoundTrips) {
     const int times[][3] = {{0, 0, 0}, {0, 0, 1}, {12, 30, 30}, {23, 59, 59}};
     const int monthLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-    std::int32_t expectedDay = days_from_civil(100, 1, 1);
+    std::int32_t expectedDay = DaysFromCivil(100, 1, 1);
     int weekday = 5;  // 1 January 100 was a Friday
     int failures = 0;
     for (int y = 100; y <= 9999 && failures < 5; ++y) {
         for (int m = 1; m <= 12; ++m) {
             const int len = monthLength[m - 1] + (m == 2 && IsGregorianLeapYear(y) ? 1 : 0);
             for (int d = 1; d <= len; ++d, ++expectedDay, weekday = (weekday + 1) % 7) {
-                const std::int32_t n = days_from_civil(y, m, d);
-                const CivilDate back = civil_from_days(n);
+                const std::int32_t n = DaysFromCivil(y, m, d);
+                const CivilDate back = CivilFromDays(n);
                 if (n != expectedDay || back.year != y || back.month != m || back.day != d) {
                     ADD_FAILURE() << y << "-" << m << "-" << d << " n=" << n;
                     ++failures;
@@ -153,7 +153,7 @@ TEST(Calendar, EveryDayRoundTrips) {
             }
         }
     }
-    EXPECT_EQ(expectedDay, days_from_civil(9999, 12, 31) + 1);
+    EXPECT_EQ(expectedDay, DaysFromCivil(9999, 12, 31) + 1);
 }
 
 // Outside the calendar's range the helpers give a stated result instead of
@@ -163,18 +163,18 @@ TEST(Calendar, DaysOutsideTheRangeHaveADefinedResult) {
                                        {2000, 1, 0},  {2000, 4, 31}, {1900, 2, 29}, {2001, 2, 29},
                                        {INT32_MAX, INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN, INT32_MIN}};
     for (const auto& d : refused)
-        EXPECT_EQ(days_from_civil(d[0], d[1], d[2]), kNoDayNumber) << d[0] << "-" << d[1] << "-" << d[2];
-    EXPECT_EQ(days_from_civil(2000, 2, 29), 36585);
+        EXPECT_EQ(DaysFromCivil(d[0], d[1], d[2]), kNoDayNumber) << d[0] << "-" << d[1] << "-" << d[2];
+    EXPECT_EQ(DaysFromCivil(2000, 2, 29), 36585);
 
     struct Case {
         std::int32_t n;
         CivilDate date;
     } cases[] = {
-        {INT32_MAX, {9999, 12, 31}}, {days_from_civil(9999, 12, 31) + 1, {9999, 12, 31}},
-        {INT32_MIN, {0, 1, 1}},      {days_from_civil(0, 1, 1) - 1, {0, 1, 1}},
+        {INT32_MAX, {9999, 12, 31}}, {DaysFromCivil(9999, 12, 31) + 1, {9999, 12, 31}},
+        {INT32_MIN, {0, 1, 1}},      {DaysFromCivil(0, 1, 1) - 1, {0, 1, 1}},
     };
     for (const Case& c : cases) {
-        const CivilDate got = civil_from_days(c.n);
+        const CivilDate got = CivilFromDays(c.n);
         EXPECT_EQ(got.year * 10000 + got.month * 100 + got.day,
                   c.date.year * 10000 + c.date.month * 100 + c.date.day) << c.n;
     }

@@ -141,9 +141,9 @@ TEST(FormatFixed, Table) {
 // Every table case through both halves of the conversion and the oracle.
 TEST(FixedDigits, TableAgreesAcrossImplementations) {
     for (const Case& c : kCases) {
-        const FixedDigitsResult exact = fixed_detail::FixedDigitsExact(c.value, c.decimals);
+        const FixedDigitsResult exact = fixedtext::FixedDigitsExact(c.value, c.decimals);
         FixedDigitsResult fast;
-        if (fixed_detail::FixedDigitsFast(c.value, c.decimals, fast)) {
+        if (fixedtext::FixedDigitsFast(c.value, c.decimals, fast)) {
             EXPECT_EQ(layoutOf(fast), layoutOf(exact)) << c.value;
         }
         EXPECT_EQ(layoutOf(FixedDigits(c.value, c.decimals)), layoutOf(exact)) << c.value;
@@ -198,9 +198,9 @@ TEST(FixedDigits, TotalsShapedValuesMatchTheOracleOnBothPaths) {
         double v = std::pow(10.0, exponent(rng));
         if (rng() & 1) v = -v;
         const int decimals = (i % 4 == 0) ? static_cast<int>(rng() % 12) : 5;
-        const FixedDigitsResult exact = fixed_detail::FixedDigitsExact(v, decimals);
+        const FixedDigitsResult exact = fixedtext::FixedDigitsExact(v, decimals);
         FixedDigitsResult fast;
-        if (fixed_detail::FixedDigitsFast(v, decimals, fast)) {
+        if (fixedtext::FixedDigitsFast(v, decimals, fast)) {
             ASSERT_EQ(layoutOf(fast), layoutOf(exact)) << std::hexfloat << v;
         }
         if (i % 10 == 0) {
@@ -259,9 +259,9 @@ TEST(FixedDigits, DecimalsBeyondTheContractClampTo38) {
     for (double v : {1.0, 0.1, 1e-300, 1.7976931348623157e308, 123456.789}) {
         const std::string expected = layoutOf(FixedDigits(v, 38));
         EXPECT_EQ(layoutOf(FixedDigits(v, INT_MAX)), expected) << v;
-        EXPECT_EQ(layoutOf(fixed_detail::FixedDigitsExact(v, INT_MAX)), expected) << v;
+        EXPECT_EQ(layoutOf(fixedtext::FixedDigitsExact(v, INT_MAX)), expected) << v;
         FixedDigitsResult fast;
-        if (fixed_detail::FixedDigitsFast(v, INT_MAX, fast)) {
+        if (fixedtext::FixedDigitsFast(v, INT_MAX, fast)) {
             EXPECT_EQ(layoutOf(fast), expected) << v;
         }
     }
@@ -275,14 +275,14 @@ namespace {
 // and write what the exact route writes.
 void expectFastMatchesExact(double v, int decimals, bool mustTake) {
     std::string fast;
-    const bool taken = fixed_detail::FormatFixedFast(v, decimals, fast);
+    const bool taken = fixedtext::FormatFixedFast(v, decimals, fast);
     if (mustTake) {
         ASSERT_TRUE(taken) << std::hexfloat << v << " decimals " << decimals;
     }
     if (taken) {
-        ASSERT_EQ(fast, fixed_detail::FormatFixedExact(v, decimals)) << std::hexfloat << v << " decimals " << decimals;
+        ASSERT_EQ(fast, fixedtext::FormatFixedExact(v, decimals)) << std::hexfloat << v << " decimals " << decimals;
     }
-    ASSERT_EQ(FormatFixed(v, decimals), fixed_detail::FormatFixedExact(v, decimals))
+    ASSERT_EQ(FormatFixed(v, decimals), fixedtext::FormatFixedExact(v, decimals))
         << std::hexfloat << v << " decimals " << decimals;
 }
 

@@ -2,7 +2,6 @@
 
 #include "AboutDlg.h"
 
-#include <stdexcept>
 #include "Age.h"
 #include "FormFields.h"
 #include "MainDlgTables.h"
@@ -32,27 +31,53 @@ constexpr FieldMembers kFieldMembers[] = {
     {&form::BirthFields::second, &CMainDlg::m_second, &CMainDlg::m_spinSecond},
 };
 
-// The output fields and their members, in the exchange's order.
+constexpr const FieldMembers* FindMembers(std::int32_t form::BirthFields::* field) {
+    for (const FieldMembers& m : kFieldMembers)
+        if (m.field == field) return &m;
+    return nullptr;
+}
+constexpr bool EveryFieldHasMembers() {
+    for (const FormField& f : kFormFields)
+        if (FindMembers(f.value) == nullptr) return false;
+    return true;
+}
+static_assert(EveryFieldHasMembers(), "a field of kFormFields has no member of the main window");
+
+const FieldMembers& MembersOf(const FormField& f) { return *FindMembers(f.value); }
+
+// The one place the figures are named: each output field, the member that
+// holds its text, and the figure of ComputeAge it shows; in the exchange's
+// order, which is also the order of the cache of written texts.
 struct FigureMember {
     int id;
     std::string CMainDlg::* text;
+    std::string AgeFigures::* figure;
 };
 constexpr FigureMember kFigureMembers[] = {
-    {IDC_AGE, &CMainDlg::m_age},
-    {IDC_TOTAL_DAYS, &CMainDlg::m_totalDays},
-    {IDC_TOTAL_HOURS, &CMainDlg::m_totalHours},
-    {IDC_TOTAL_MINUTES, &CMainDlg::m_totalMinutes},
-    {IDC_TOTAL_MONTHS, &CMainDlg::m_totalMonths},
-    {IDC_TOTAL_SECONDS, &CMainDlg::m_totalSeconds},
-    {IDC_TOTAL_WEEKS, &CMainDlg::m_totalWeeks},
-    {IDC_TOTAL_YEARS, &CMainDlg::m_totalYears},
+    {IDC_AGE, &CMainDlg::m_age, &AgeFigures::age},
+    {IDC_TOTAL_DAYS, &CMainDlg::m_totalDays, &AgeFigures::totalDays},
+    {IDC_TOTAL_HOURS, &CMainDlg::m_totalHours, &AgeFigures::totalHours},
+    {IDC_TOTAL_MINUTES, &CMainDlg::m_totalMinutes, &AgeFigures::totalMinutes},
+    {IDC_TOTAL_MONTHS, &CMainDlg::m_totalMonths, &AgeFigures::totalMonths},
+    {IDC_TOTAL_SECONDS, &CMainDlg::m_totalSeconds, &AgeFigures::totalSeconds},
+    {IDC_TOTAL_WEEKS, &CMainDlg::m_totalWeeks, &AgeFigures::totalWeeks},
+    {IDC_TOTAL_YEARS, &CMainDlg::m_totalYears, &AgeFigures::totalYears},
 };
+static_assert(std::size(kFigureMembers) == CMainDlg::kFigureCount);
+static_assert(sizeof(AgeFigures) == CMainDlg::kFigureCount * sizeof(std::string),
+              "every figure of AgeFigures has a row in kFigureMembers");
 
-const FieldMembers& MembersOf(const FormField& f) {
-    for (const FieldMembers& m : kFieldMembers)
-        if (m.field == f.value) return m;
-    throw std::logic_error(std::string("The main window has no member for the field ") + f.name + ".");
+// No member and no figure is named twice, so with the counts above each
+// figure reaches exactly one member.
+constexpr bool FiguresDistinct() {
+    for (std::size_t i = 0; i < std::size(kFigureMembers); ++i)
+        for (std::size_t j = i + 1; j < std::size(kFigureMembers); ++j)
+            if (kFigureMembers[i].id == kFigureMembers[j].id || kFigureMembers[i].text == kFigureMembers[j].text ||
+                kFigureMembers[i].figure == kFigureMembers[j].figure)
+                return false;
+    return true;
 }
+static_assert(FiguresDistinct());
 }  // namespace
 
 CMainDlg::CMainDlg(CWnd* parent)
@@ -134,7 +159,7 @@ BOOL CMainDlg::SetUpDialog() {
     if (CWnd* home = GetDlgItem(IDC_HOMEPAGE)) home->SetWindowText(kMakerHomePage);
     if (CWnd* email = GetDlgItem(IDC_EMAIL)) email->SetWindowText(kMakerEmail);
 
-    for (std::size_t i = 0; i < std::size(kFigureMembers); ++i) m_figureFields[i] = GetDlgItem(kFigureMembers[i].id);
+    for (std::size_t i = 0; i < kFigureCount; ++i) m_shown[i].field = GetDlgItem(kFigureMembers[i].id);
 
     m_toolTip.Create(this);
     m_toolTip.Activate(TRUE);
@@ -197,7 +222,7 @@ void CMainDlg::OnRefreshTimer(UINT_PTR timerId) {
         if (IsIconic()) return;
         m_minimized = false;
     }
-    RefreshFigures();
+    UpdateAgeOrStopTimer();
 }
 
 void CMainDlg::OnSize(UINT type, int, int) {
@@ -205,11 +230,11 @@ void CMainDlg::OnSize(UINT type, int, int) {
     m_minimized = type == SIZE_MINIMIZED;
     // Restored: the figures are brought up to date before the window paints,
     // so the figures of the moment it was minimized are never seen.
-    if (wasMinimized && !m_minimized && m_computed) RefreshFigures();
+    if (wasMinimized && !m_minimized && m_computed) UpdateAgeOrStopTimer();
     Default();
 }
 
-void CMainDlg::RefreshFigures() {
+void CMainDlg::UpdateAgeOrStopTimer() {
     // The figures go on counting under any box; only a failure would need
     // a box of its own, and that waits until no other box is on screen.
     if (!ComputeFigures()) {
@@ -238,14 +263,7 @@ bool CMainDlg::ComputeFigures() {
     m_computed = false;
     const std::optional<AgeFigures> figures = ComputeAge(m_birth, now);
     if (!figures) return false;
-    m_age = figures->age;
-    m_totalYears = figures->totalYears;
-    m_totalMonths = figures->totalMonths;
-    m_totalWeeks = figures->totalWeeks;
-    m_totalDays = figures->totalDays;
-    m_totalHours = figures->totalHours;
-    m_totalMinutes = figures->totalMinutes;
-    m_totalSeconds = figures->totalSeconds;
+    for (const FigureMember& f : kFigureMembers) this->*f.text = *figures.*f.figure;
     m_computedBirth = m_birth;
     m_computedAt = now;
     m_computed = true;
@@ -256,16 +274,16 @@ void CMainDlg::ShowFigures() {
     // Only the output fields: what the user is typing into the form stays
     // as typed until the next Calculate reads it. A field is compared with
     // what was last written to it, not read back from the window.
-    for (std::size_t i = 0; i < std::size(kFigureMembers); ++i) {
-        CWnd* field = m_figureFields[i];
+    for (std::size_t i = 0; i < kFigureCount; ++i) {
+        ShownFigure& shown = m_shown[i];
         const std::string& text = this->*kFigureMembers[i].text;
-        if (field == nullptr) continue;
+        if (shown.field == nullptr) continue;
         if (!m_shownKnown) {
-            SetTextIfChanged(field->GetSafeHwnd(), text);
-        } else if (m_shownFigures[i] != text) {
-            field->SetWindowText(text);
+            SetTextIfChanged(shown.field->GetSafeHwnd(), text);
+        } else if (shown.text != text) {
+            shown.field->SetWindowText(text);
         }
-        m_shownFigures[i] = text;
+        shown.text = text;
     }
     m_shownKnown = true;
 }

@@ -32,10 +32,13 @@ protected:
     void OnRefreshTimer(UINT_PTR timerId);
     void OnSize(UINT type, int cx, int cy);
     // Computes the figures against the clock and shows them; on failure
-    // shows the error and returns false.
+    // shows the error at once and returns false (Calculate's policy).
     bool UpdateAge();
 
 public:
+    // The output fields: the age line and the seven totals.
+    static constexpr std::size_t kFigureCount = 8;
+
     CSpinButtonCtrl m_spinYear;
     CSpinButtonCtrl m_spinSecond;
     CSpinButtonCtrl m_spinMinute;
@@ -66,14 +69,21 @@ private:
     bool ComputeFigures();  // into the eight output members; false when no span
     void ShowFigures();     // the eight output fields, where their text changed
     void ExchangeFigures(FormExchange& fx);
-    // One tick's work: the figures against the clock, or the clock's failure.
-    void RefreshFigures();
+    // UpdateAge for the ticks and the restore, with their failure policy:
+    // the timer stops and the error is shown, except under another message
+    // box, where nothing happens and the next tick tries again.
+    void UpdateAgeOrStopTimer();
     form::BirthFields FormValues() const;
 
-    // What the output fields show, as last written by ShowFigures; unknown
-    // after a form exchange, which may have written or read them.
-    std::array<CWnd*, 8> m_figureFields{};
-    std::array<std::string, 8> m_shownFigures;
+    // The one cache of the figures: each output field (in the order of the
+    // figure table in MainDlg.cpp) with the text ShowFigures last wrote
+    // there; the texts are unknown after a form exchange, which may have
+    // written or read the fields.
+    struct ShownFigure {
+        CWnd* field = nullptr;
+        std::string text;
+    };
+    std::array<ShownFigure, kFigureCount> m_shown;
     bool m_shownKnown = false;
     // The moments of the last computation that succeeded: the figures are a
     // function of these two alone.

@@ -27,12 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(!text.empty() && text.size() <= 2 * kMaxFixedDigits + 8);
     if (value != value || value - value != 0.0) return 0;  // nan and the infinities have words
 
-    check(text == fixed_detail::FormatFixedExact(value, decimals));
-    const FixedDigitsResult exact = fixed_detail::FixedDigitsExact(value, decimals);
+    check(text == fixedtext::FormatFixedExact(value, decimals));
+    const FixedDigitsResult exact = fixedtext::FixedDigitsExact(value, decimals);
     const FixedDigitsResult chosen = FixedDigits(value, decimals);
     check(chosen.digits == exact.digits && chosen.pointPos == exact.pointPos && chosen.negative == exact.negative);
     FixedDigitsResult fast;
-    if (fixed_detail::FixedDigitsFast(value, decimals, fast))
+    if (fixedtext::FixedDigitsFast(value, decimals, fast))
         check(fast.digits == exact.digits && fast.pointPos == exact.pointPos && fast.negative == exact.negative);
     return 0;
 }

@@ -48,12 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const std::int32_t n = days_from_civil(w[0], w[1], w[2]);
+    const std::int32_t n = DaysFromCivil(w[0], w[1], w[2]);
     if (n != kNoDayNumber) {
-        const CivilDate back = civil_from_days(n);
+        const CivilDate back = CivilFromDays(n);
         check(back.year == w[0] && back.month == w[1] && back.day == w[2]);
     }
-    const CivilDate any = civil_from_days(w[3]);
+    const CivilDate any = CivilFromDays(w[3]);
     check(any.year >= 0 && any.year <= 9999 && any.month >= 1 && any.month <= 12 && any.day >= 1 && any.day <= 31);
     return 0;
 }
