@@ -1,3 +1,4 @@
+#include "Centring.h"
 #include "QtBackend.h"
 #include "QtUpDown.h"
 #include "Resources.h"
@@ -21,6 +22,8 @@
 #include <QWindow>
 #include <QStyleOption>
 #include <QStylePainter>
+
+#include <optional>
 
 namespace qtws {
 
@@ -65,6 +68,8 @@ QPoint BaseUnits(const QFont& font) {
 }
 
 bool Has(DWORD style, DWORD bit) { return (style & bit) == bit; }
+
+ws::Rect SeamRect(const QRect& r) { return ws::Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 // A group box. Fusion draws its frame from a picture that it decodes on
 // first use, the only picture in the window's first frame and a few per cent
@@ -342,22 +347,20 @@ QWidget* DialogWindow::MakeControl(const ControlTemplate& c) {
     return new QWidget(this);
 }
 
-// Centres the whole frame, title bar included, over a visible owner, else
-// in the screen's work area, keeping it inside the work area. The frame's
-// size is known only once the window manager has framed the window, so
-// the first placement takes the client area and event() corrects it once
-// the frame is known.
+// Centres the whole frame, title bar included (see Centring.h). The frame's
+// size is known only once the window manager has framed the window, so the
+// first placement takes the client area and event() corrects it once the
+// frame is known.
 void DialogWindow::Centre() {
     QScreen* screen = owner && owner->isVisible() ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    QRect around = work;
-    if (owner && owner->isVisible() && !owner->isMinimized()) around = owner->frameGeometry();
+    std::optional<ws::OwnerFrame> ownerFrame;
+    if (owner) ownerFrame = ws::OwnerFrame{SeamRect(owner->frameGeometry()), owner->isVisible(), owner->isMinimized()};
     const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    QRect frame(QPoint(0, 0), size().grownBy(margins));
-    frame.moveCenter(around.center());
-    frame.moveLeft(std::clamp(frame.left(), work.left(), std::max(work.left(), work.right() - frame.width())));
-    frame.moveTop(std::clamp(frame.top(), work.top(), std::max(work.top(), work.bottom() - frame.height())));
-    move(frame.topLeft());
+    const QSize frame = size().grownBy(margins);
+    const ws::Point at = ws::CentredFrameOrigin(frame.width(), frame.height(), SeamRect(work), ownerFrame,
+                                                ws::PixelRounding::MiddlePixels);
+    move(at.x, at.y);
     frameCentred = !margins.isNull();
 }
 

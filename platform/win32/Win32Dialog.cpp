@@ -1,12 +1,14 @@
 // Dialog windows from templates: creation, the dialog procedure, the modal
 // loop with the pre-translation, and the default handling of what the
 // framework does not take.
+#include "Centring.h"
 #include "DialogBytes.h"
 #include "Win32Backend.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace w32 {
 
@@ -35,6 +37,8 @@ thread_local int t_ownPassDepth = 0;
 // pre-translation: the keyboard belongs to that loop then, so the dialog
 // keys stay out (Enter would press our default button under an open menu).
 thread_local bool t_foreignLoop = false;
+
+ws::Rect SeamRect(const RECT& r) { return ws::Rect{r.left, r.top, r.right, r.bottom}; }
 
 bool SameMessage(const MSG& a, const MSG& b) {
     return a.hwnd == b.hwnd && a.message == b.message && a.wParam == b.wParam && a.lParam == b.lParam &&
@@ -136,25 +140,24 @@ bool OwnIsDialogMessage(HWND dialog, MSG& msg) {
     return handled;
 }
 
-// Centres the whole window frame over a visible owner, else in the work
-// area, and keeps it inside the work area.
+// Centres the whole window frame (see Centring.h).
 void Centre(HWND dialog) {
     HWND owner = GetWindow(dialog, GW_OWNER);
     const bool overOwner = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner);
     MONITORINFO mi{};
     mi.cbSize = sizeof mi;
     GetMonitorInfoW(MonitorFromWindow(overOwner ? owner : dialog, MONITOR_DEFAULTTOPRIMARY), &mi);
-    const RECT work = mi.rcWork;
-    RECT around = work;
-    if (overOwner) GetWindowRect(owner, &around);
+    std::optional<ws::OwnerFrame> ownerFrame;
+    if (owner != nullptr) {
+        RECT r{};
+        GetWindowRect(owner, &r);
+        ownerFrame = ws::OwnerFrame{SeamRect(r), IsWindowVisible(owner) != FALSE, IsIconic(owner) != FALSE};
+    }
     RECT frame{};
     GetWindowRect(dialog, &frame);
-    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
-    int x = around.left + ((around.right - around.left) - w) / 2;
-    int y = around.top + ((around.bottom - around.top) - h) / 2;
-    x = std::max<int>(work.left, std::min<int>(x, work.right - w));
-    y = std::max<int>(work.top, std::min<int>(y, work.bottom - h));
-    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const ws::Point at = ws::CentredFrameOrigin(frame.right - frame.left, frame.bottom - frame.top, SeamRect(mi.rcWork),
+                                                ownerFrame, ws::PixelRounding::SpareRoomHalved);
+    SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool HasIconGroup(int id) {
