@@ -1,5 +1,6 @@
 // The test driver on Qt: real input events through QTest, real windows.
 #include "QtBackend.h"
+#include "QtDialogWindow.h"
 #include "QtUpDown.h"
 #include "TestDriver.h"
 
@@ -194,18 +195,18 @@ void Restore(HWND window) {
 void ProcessEvents() { QApplication::processEvents(); }
 
 void FireTimer(HWND window, UINT_PTR id) {
-    if (DialogWindow* d = AsDialog(window); d && d->timers.count(id)) d->DeliverTimer(id);
+    if (DialogWindow* d = AsDialog(window); d && d->HasTimer(id)) d->DeliverTimer(id);
 }
 
 bool TimerRunning(HWND window, UINT_PTR id) {
     DialogWindow* d = AsDialog(window);
-    return d && d->timers.count(id) != 0;
+    return d && d->HasTimer(id) != 0;
 }
 
 std::vector<HWND> Controls(HWND dialog) {
     std::vector<HWND> out;
     if (DialogWindow* d = AsDialog(dialog)) {
-        for (QWidget* w : d->controls) out.push_back(H(w));
+        for (QWidget* w : d->Controls()) out.push_back(H(w));
     }
     return out;
 }
@@ -238,7 +239,7 @@ ControlInfo Describe(HWND control) {
 
 POINT DialogBaseUnits(HWND dialog) {
     DialogWindow* d = AsDialog(dialog);
-    return d ? POINT{d->baseUnits.x(), d->baseUnits.y()} : POINT{};
+    return d ? POINT{d->BaseUnits().x(), d->BaseUnits().y()} : POINT{};
 }
 
 RECT ClientSize(HWND dialog) { return ws::GetClientRect(dialog); }

@@ -31,8 +31,13 @@ struct ws::PaintObject {
 
 namespace w32 {
 
-inline HWND H(ws::Window w) { return reinterpret_cast<HWND>(w); }
-inline ws::Window W(HWND h) { return reinterpret_cast<ws::Window>(h); }
+// A seam handle and the window behind it, each way.
+inline HWND ToNative(ws::Window w) { return reinterpret_cast<HWND>(w); }
+inline ws::Window ToHandle(HWND h) { return reinterpret_cast<ws::Window>(h); }
+// The old one-letter names, for the files that have not moved to the two
+// above yet; they go once those have.
+inline HWND H(ws::Window w) { return ToNative(w); }
+inline ws::Window W(HWND h) { return ToHandle(h); }
 inline HMENU HM(ws::Menu m) { return reinterpret_cast<HMENU>(m); }
 inline HICON HI(ws::Icon i) { return reinterpret_cast<HICON>(i); }
 
