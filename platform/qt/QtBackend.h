@@ -87,13 +87,6 @@ struct ws::MenuObject {
 
 namespace qtws {
 
-class DialogWindow;  // QtDialogWindow.h
-
-DialogWindow* AsDialog(HWND h);
-// A control beneath read-only fields changed its look: they take a new
-// picture of what lies beneath them.
-void ForgetBackdrops(QWidget* changed);
-DialogWindow* DialogOf(QWidget* w);   // the dialog that holds w, or nullptr
 
 // Turns a Qt input event into the message the queue would carry; false for
 // events that are no queued message.

@@ -1,7 +1,7 @@
 #include "QtControlFactory.h"
 
 #include "QtBackend.h"
-#include "QtDialogWindow.h"
+#include "QtDialogUnits.h"
 #include "QtFieldEdit.h"
 #include "QtGroupFrame.h"
 #include "QtUpDown.h"
@@ -9,13 +9,14 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
 
 namespace qtws {
 
-QWidget* MakeControl(const ControlTemplate& c, DialogWindow* dialog) {
+QWidget* MakeControl(const ControlTemplate& c, QWidget* dialog, QPoint baseUnits, const CommandSink& command) {
     const QString cls = QString::fromLatin1(c.cls);
     const QString text = c.text ? Q(c.text) : QString();
     if (cls.compare(QLatin1String("EDIT"), Qt::CaseInsensitive) == 0) {
@@ -47,7 +48,7 @@ QWidget* MakeControl(const ControlTemplate& c, DialogWindow* dialog) {
                 label->setPixmap(IconImages(icon).pixmap(size, size));
             }
             // An icon static takes the icon's size, whatever the template says.
-            const QRect at = dialog->MapDialogRect(c.x, c.y, c.cx, c.cy);
+            const QRect at = DialogUnitsToPixels(baseUnits, c.x, c.y, c.cx, c.cy);
             label->setGeometry(at.x(), at.y(), ws::GetSystemMetrics(SM_CXICON), ws::GetSystemMetrics(SM_CYICON));
             label->setProperty("yw.sized", true);
             return label;
@@ -56,7 +57,7 @@ QWidget* MakeControl(const ControlTemplate& c, DialogWindow* dialog) {
             auto* line = new QFrame(dialog);
             line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             line->setLineWidth(1);
-            const QRect at = dialog->MapDialogRect(c.x, c.y, c.cx, c.cy);
+            const QRect at = DialogUnitsToPixels(baseUnits, c.x, c.y, c.cx, c.cy);
             line->setGeometry(at.x(), at.y(), at.width(), std::max(2, at.height()));
             line->setProperty("yw.sized", true);
             return line;
@@ -77,14 +78,14 @@ QWidget* MakeControl(const ControlTemplate& c, DialogWindow* dialog) {
         if (type == BS_AUTOCHECKBOX) {
             auto* check = new QCheckBox(text, dialog);
             check->setFocusPolicy(Qt::StrongFocus);
-            QObject::connect(check, &QCheckBox::clicked, dialog, [dialog, check] { dialog->SendCommand(Record(check)->id, check); });
+            QObject::connect(check, &QCheckBox::clicked, dialog, [command, check] { command(Record(check)->id, check); });
             return check;
         }
         auto* button = new QPushButton(text, dialog);
         button->setAutoDefault(false);
         button->setDefault(type == BS_DEFPUSHBUTTON);
         button->setFocusPolicy(Qt::StrongFocus);
-        QObject::connect(button, &QPushButton::clicked, dialog, [dialog, button] { dialog->SendCommand(Record(button)->id, button); });
+        QObject::connect(button, &QPushButton::clicked, dialog, [command, button] { command(Record(button)->id, button); });
         return button;
     }
     if (cls.compare(QLatin1String("msctls_updown32"), Qt::CaseInsensitive) == 0) {

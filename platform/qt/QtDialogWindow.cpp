@@ -3,6 +3,7 @@
 #include "Centring.h"
 #include "QtControlFactory.h"
 #include "QtDialogUnits.h"
+#include "QtFieldEdit.h"
 #include "QtUpDown.h"
 
 #include <QApplication>
@@ -30,6 +31,17 @@ DialogWindow* DialogOf(QWidget* w) {
         if (auto* d = ExactCast<DialogWindow>(p)) return d;
     }
     return nullptr;
+}
+
+void ForgetBackdrops(QWidget* changed) {
+    DialogWindow* d = DialogOf(changed);
+    if (d == nullptr) return;
+    for (QWidget* w : d->Controls()) {
+        auto* field = dynamic_cast<FieldEdit*>(w);
+        if (field == nullptr || field == changed || !field->geometry().intersects(changed->geometry())) continue;
+        field->ForgetBackdrop();
+        field->update();
+    }
 }
 
 DialogWindow::DialogWindow(const DialogTemplate& t, QWidget* ownerWidget, DialogHost* h)
@@ -66,7 +78,7 @@ QRect DialogWindow::MapDialogRect(int x, int y, int cx, int cy) const {
 void DialogWindow::BuildControls() {
     for (int i = 0; i < m_tmpl.controlCount; ++i) {
         const ControlTemplate& c = m_tmpl.controls[i];
-        QWidget* w = MakeControl(c, this);
+        QWidget* w = MakeControl(c, this, m_baseUnits, [this](int id, QWidget* control) { SendCommand(id, control); });
         AddRecord(w, c);
         if (!w->property("yw.sized").toBool()) w->setGeometry(MapDialogRect(c.x, c.y, c.cx, c.cy));
         w->setVisible(Has(c.style, WS_VISIBLE));

@@ -91,4 +91,10 @@ private:
     bool m_frameCentred = false;        // placed by the whole frame, not just the client area
 };
 
+DialogWindow* AsDialog(HWND h);
+DialogWindow* DialogOf(QWidget* w);   // the dialog that holds w, or nullptr
+// A control beneath read-only fields changed its look: they take a new
+// picture of what lies beneath them.
+void ForgetBackdrops(QWidget* changed);
+
 }  // namespace qtws

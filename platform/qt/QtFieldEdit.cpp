@@ -1,8 +1,5 @@
 #include "QtFieldEdit.h"
 
-#include "QtBackend.h"
-#include "QtDialogWindow.h"
-
 #include <QEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -60,17 +57,6 @@ void FieldEdit::TakeBackdrop() {
         const QRect under = sibling->rect() & geometry().translated(-sibling->pos());
         if (under.isEmpty()) continue;
         sibling->render(&m_backdrop, under.topLeft() + sibling->pos() - pos(), QRegion(under), QWidget::RenderFlags());
-    }
-}
-
-void ForgetBackdrops(QWidget* changed) {
-    DialogWindow* d = DialogOf(changed);
-    if (d == nullptr) return;
-    for (QWidget* w : d->Controls()) {
-        auto* field = dynamic_cast<FieldEdit*>(w);
-        if (field == nullptr || field == changed || !field->geometry().intersects(changed->geometry())) continue;
-        field->ForgetBackdrop();
-        field->update();
     }
 }
 
