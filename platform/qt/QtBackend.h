@@ -19,7 +19,6 @@
 #include <typeinfo>
 #include <vector>
 
-
 // An icon resource. Its images are decoded when first drawn or given to a
 // window, not when it is loaded: the window's first frame does not wait
 // for them.
@@ -86,7 +85,6 @@ struct ws::MenuObject {
 };
 
 namespace qtws {
-
 
 // Turns a Qt input event into the message the queue would carry; false for
 // events that are no queued message.
