@@ -3,6 +3,7 @@
 #include "QtAccessibility.h"
 
 #include "QtBackend.h"
+#include "QtDialogWindow.h"
 #include "QtUpDown.h"
 
 #include <QAccessible>
@@ -45,7 +46,7 @@ void QuietFigures(QAccessibleEvent* event) {
 // The up-down that steps `edit`, or nullptr.
 UpDown* UpDownOf(const QLineEdit* edit) {
     if (DialogWindow* d = DialogOf(const_cast<QLineEdit*>(edit))) {
-        for (QWidget* w : d->controls)
+        for (QWidget* w : d->Controls())
             if (auto* upDown = ExactCast<UpDown>(w); upDown && upDown->Buddy() == edit) return upDown;
     }
     return nullptr;
@@ -150,7 +151,7 @@ public:
 private:
     QList<QWidget*> Children() const {
         QList<QWidget*> out;
-        for (QWidget* w : static_cast<DialogWindow*>(widget())->controls)
+        for (QWidget* w : static_cast<DialogWindow*>(widget())->Controls())
             if (ExactCast<UpDown>(w) == nullptr) out.append(w);
         return out;
     }
@@ -185,5 +186,5 @@ void InstallAccessibility() {
 }  // namespace qtws
 
 void ws::SetAccessibleName(Window window, const std::string& name) {
-    if (QWidget* w = qtws::W(window)) w->setAccessibleName(qtws::Q(name));
+    if (QWidget* w = qtws::ToNative(window)) w->setAccessibleName(qtws::Q(name));
 }

@@ -1,26 +1,23 @@
-// Inside the Qt back end: the window classes that stand behind the seam's
-// handles, and the few hooks a test driver uses. Nothing outside
-// platform/qt includes this.
+// Inside the Qt back end: what stands behind the seam's handles, the
+// control records, the input translation, the tool-tip window and the few
+// hooks a test driver uses. Outside platform/qt only the test driver and
+// the help page lookup's test (tests/desktop) include this.
 #pragma once
 
 #include "DialogTemplate.h"
 #include "Types.h"
 #include "WindowSystem.h"
 
-#include <QDialog>
 #include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
-#include <map>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
-
-class QEventLoop;
-class QMenu;
 
 // An icon resource. Its images are decoded when first drawn or given to a
 // window, not when it is loaded: the window's first frame does not wait
@@ -38,8 +35,9 @@ struct ws::PaintObject {
 
 namespace qtws {
 
-inline QWidget* W(HWND h) { return reinterpret_cast<QWidget*>(h); }
-inline HWND H(QWidget* w) { return reinterpret_cast<HWND>(w); }
+// A seam handle and the widget behind it, each way.
+inline QWidget* ToNative(HWND h) { return reinterpret_cast<QWidget*>(h); }
+inline HWND ToHandle(QWidget* w) { return reinterpret_cast<HWND>(w); }
 
 // `object` as a T when it is exactly a T, else nullptr. The classes asked
 // about are final, so this is what dynamic_cast would answer, without
@@ -64,6 +62,11 @@ struct ControlRecord {
     DWORD exStyle = 0;
 };
 const ControlRecord* Record(const QWidget* w);
+// Kept from a control's creation (AddRecord) to its dialog's end (DropRecord).
+void AddRecord(const QWidget* w, const ControlTemplate& c);
+void DropRecord(const QWidget* w);
+// Whether `style` holds all of `bits`.
+inline bool Has(DWORD style, DWORD bits) { return (style & bits) == bits; }
 
 struct MenuItem {
     UINT flags;
@@ -78,72 +81,6 @@ struct ws::MenuObject {
 };
 
 namespace qtws {
-
-class DialogWindow final : public QDialog {
-public:
-    DialogWindow(const DialogTemplate& tmpl, QWidget* owner, DialogHost* host);
-    ~DialogWindow() override;
-
-    DialogHost* host;
-    const DialogTemplate& tmpl;
-    QPoint baseUnits;                 // average character width, height
-    std::vector<QWidget*> controls;   // template order
-    QHash<int, QWidget*> byId;        // the first control with each identifier
-    ws::MenuObject systemMenu;
-    bool hasSystemMenu = false;
-    HICON bigIcon = nullptr, smallIcon = nullptr;
-    // The icons reach the window (and the window manager) just after its
-    // first frame: converting every size for the window manager is not
-    // worth a later first frame.
-    bool firstFrameShown = false;
-    void WatchFirstFrame();
-    void ApplyIcons();
-    std::map<UINT_PTR, int> timers;   // our id -> Qt timer id (0 while stepped by tests)
-    QEventLoop* loop = nullptr;
-    bool ended = false;
-    int result = 0;
-    QPointer<QWidget> initialFocus;
-    QPointer<QWidget> owner;
-    ws::PaintObject* painter = nullptr;
-
-    bool frameCentred = false;         // placed by the whole frame, not just the client area
-
-    QRect MapDialogRect(int x, int y, int cx, int cy) const;
-    void Centre();
-    void ResetSystemMenu();
-    void ShowSystemMenu(QPoint global);
-    // The window menu for a right-click, Shift+F10 or the Menu key over
-    // `over`: a field's own Copy and Select All first, then the window menu.
-    void ShowContextMenu(QPoint global, QWidget* over);
-    void SendCommand(int id, QWidget* control);
-    void DeliverTimer(UINT_PTR id);
-    QWidget* NextTabStop(QWidget* from, bool forward) const;
-    int DefaultButtonId() const;
-
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void reject() override;
-
-private:
-    void BuildControls();
-    QWidget* MakeControl(const ControlTemplate& c);
-    void AddSystemMenuItems(QMenu* menu);
-    bool PropagatedFromChild(QEvent* event) const;
-    static bool TransparentToMouse(const QWidget* control);
-    bool AfterPreTranslate(QWidget* target, QEvent* event, const MSG& msg);
-};
-
-DialogWindow* AsDialog(HWND h);
-// A control beneath read-only fields changed its look: they take a new
-// picture of what lies beneath them.
-void ForgetBackdrops(QWidget* changed);
-DialogWindow* DialogOf(QWidget* w);   // the dialog that holds w, or nullptr
 
 // Turns a Qt input event into the message the queue would carry; false for
 // events that are no queued message.

@@ -1,6 +1,7 @@
 // Controls: finding them, their texts, their control messages, the focus.
 #include "QtAccessibility.h"
 #include "QtBackend.h"
+#include "QtDialogWindow.h"
 #include "QtUpDown.h"
 
 #include <QApplication>
@@ -29,25 +30,25 @@ void SetEditText(QLineEdit* edit, const QString& text) {
 
 HWND ws::GetDlgItem(Window dialog, int id) {
     DialogWindow* d = AsDialog(dialog);
-    return d ? H(d->byId.value(id, nullptr)) : nullptr;
+    return d ? ToHandle(d->ControlById(id)) : nullptr;
 }
 
 int ws::GetDlgCtrlID(Window control) {
-    const ControlRecord* r = Record(W(control));
+    const ControlRecord* r = Record(ToNative(control));
     return r ? r->id : 0;
 }
 
 bool ws::IsChild(Window parent, Window window) {
     if (parent == nullptr || window == nullptr) return false;
-    for (QWidget* p = W(window)->parentWidget(); p != nullptr; p = p->parentWidget()) {
-        if (p == W(parent)) return true;
+    for (QWidget* p = ToNative(window)->parentWidget(); p != nullptr; p = p->parentWidget()) {
+        if (p == ToNative(parent)) return true;
         if (p->isWindow()) break;
     }
     return false;
 }
 
 std::string ws::GetText(Window window) {
-    QWidget* w = W(window);
+    QWidget* w = ToNative(window);
     if (w == nullptr) return {};
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return S(edit->text());
     if (auto* button = qobject_cast<QAbstractButton*>(w)) return S(button->text());
@@ -58,7 +59,7 @@ std::string ws::GetText(Window window) {
 }
 
 void ws::SetText(Window window, const std::string& text) {
-    QWidget* w = W(window);
+    QWidget* w = ToNative(window);
     if (w == nullptr) return;
     const QString t = Q(text);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -77,10 +78,15 @@ void ws::SetText(Window window, const std::string& text) {
 }
 
 ws::Result ws::Send(Window window, MessageId message, WParam wParam, LParam lParam) {
-    QWidget* w = W(window);
+    QWidget* w = ToNative(window);
     if (w == nullptr) return 0;
-    if (DialogWindow* d = AsDialog(window)) return d->host->WindowProc(message, wParam, lParam);
-    if (auto* upDown = ExactCast<UpDown>(w)) return upDown->Handle(message, wParam, lParam);
+    if (DialogWindow* d = AsDialog(window)) return d->Host()->WindowProc(message, wParam, lParam);
+    if (auto* upDown = ExactCast<UpDown>(w)) {
+        // The framework sends an up-down its range only (CSpinButtonCtrl);
+        // its position lives in the buddy field.
+        if (message == UDM_SETRANGE) upDown->SetRange(lParam);
+        return 0;
+    }
     if (auto* check = qobject_cast<QCheckBox*>(w)) {
         if (message == BM_GETCHECK) {
             const Qt::CheckState s = check->checkState();
@@ -106,19 +112,19 @@ ws::Result ws::Send(Window window, MessageId message, WParam wParam, LParam lPar
 }
 
 void ws::SetFocus(Window window) {
-    QWidget* w = W(window);
+    QWidget* w = ToNative(window);
     if (w == nullptr) return;
     // Focusing a control of an inactive window activates that window.
     if (!w->isActiveWindow()) w->activateWindow();
     w->setFocus(Qt::OtherFocusReason);
 }
 
-HWND ws::GetFocus() { return H(QApplication::focusWidget()); }
+HWND ws::GetFocus() { return ToHandle(QApplication::focusWidget()); }
 
-bool ws::IsIconic(Window window) { return W(window) && W(window)->isMinimized(); }
+bool ws::IsIconic(Window window) { return ToNative(window) && ToNative(window)->isMinimized(); }
 
 ws::Rect ws::GetClientRect(Window window) {
-    QWidget* w = W(window);
+    QWidget* w = ToNative(window);
     return w ? RECT{0, 0, w->width(), w->height()} : RECT{};
 }
 
@@ -132,5 +138,5 @@ int ws::GetSystemMetrics(int index) {
 
 HWND ws::GetLastActivePopup(Window window) {
     QWidget* modal = QApplication::activeModalWidget();
-    return modal ? H(modal) : window;
+    return modal ? ToHandle(modal) : window;
 }

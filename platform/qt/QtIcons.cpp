@@ -1,4 +1,4 @@
-// Icon 128 from the images embedded in the program, and painting it.
+// Icon 128 from the images embedded in the program, and drawing it.
 #include "QtBackend.h"
 #include "Resources.h"
 
@@ -40,20 +40,6 @@ const QIcon& qtws::IconImages(ws::IconObject* object) {
     }
     object->icon = icon;
     return object->icon;
-}
-
-ws::Painter ws::BeginPaint(Window window) {
-    DialogWindow* d = AsDialog(window);
-    if (d == nullptr || d->painter != nullptr) return nullptr;
-    d->painter = new PaintObject(d);
-    return d->painter;
-}
-
-void ws::EndPaint(Window window, Painter) {
-    if (DialogWindow* d = AsDialog(window)) {
-        delete d->painter;
-        d->painter = nullptr;
-    }
 }
 
 void ws::DrawIcon(Painter painter, int x, int y, Icon icon) {

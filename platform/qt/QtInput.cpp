@@ -36,7 +36,7 @@ Qt::KeyboardModifiers HeldModifiers() { return g_modifiers; }
 
 bool Translate(QWidget* target, QEvent* event, MSG& msg) {
     msg = MSG{};
-    msg.hwnd = H(target);
+    msg.hwnd = ToHandle(target);
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {

@@ -9,7 +9,7 @@ using namespace qtws;
 int ws::ShowMessageBox(Window owner, const std::string& text, const std::string& title, std::uint32_t type) {
     const QMessageBox::Icon icon =
         (type & MB_ICONMASK) == MB_ICONEXCLAMATION ? QMessageBox::Warning : QMessageBox::NoIcon;
-    QMessageBox box(icon, Q(title), Q(text), QMessageBox::Ok, owner ? W(owner)->window() : nullptr);
+    QMessageBox box(icon, Q(title), Q(text), QMessageBox::Ok, owner ? ToNative(owner)->window() : nullptr);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     // As on Windows, the control that had the focus gets it back when the box closes.
     const QPointer<QWidget> hadFocus = QApplication::focusWidget();

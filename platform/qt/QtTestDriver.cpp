@@ -1,5 +1,6 @@
 // The test driver on Qt: real input events through QTest, real windows.
 #include "QtBackend.h"
+#include "QtDialogWindow.h"
 #include "QtUpDown.h"
 #include "TestDriverCore.h"
 
@@ -56,7 +57,7 @@ public:
     QPointer<ToolTipWindow> lastToolTip;
 
     void ModalShown(QWidget* window) override;
-    void TextWritten(QWidget* control) override { Core().TextWritten(H(control)); }
+    void TextWritten(QWidget* control) override { Core().TextWritten(ToHandle(control)); }
     void NoticePassedOn(QObject* object) override { ++noticesPassedOn[object]; }
     void ToolTipCreated(ToolTipWindow* tip) override { lastToolTip = tip; }
     bool RealTimers() const override { return Core().RealTimers(); }
@@ -64,7 +65,7 @@ public:
     void Attach() override { SetObserver(this); }
     bool Activate(HWND window) override;
     void DismissMessageBox(HWND box) override {
-        if (auto* b = qobject_cast<QMessageBox*>(W(box))) b->done(QMessageBox::Ok);
+        if (auto* b = qobject_cast<QMessageBox*>(ToNative(box))) b->done(QMessageBox::Ok);
     }
 };
 
@@ -77,13 +78,13 @@ void QtPart::ModalShown(QWidget* window) {
     // The step runs once the window's own loop has started.
     QPointer<QWidget> w(window);
     QTimer::singleShot(0, window, [w] {
-        if (w) Core().ModalReady(H(w));
+        if (w) Core().ModalReady(ToHandle(w));
     });
 }
 
 // Input goes to the active window: let the window system activate it first.
 bool QtPart::Activate(HWND window) {
-    QPointer<QWidget> w(W(window));
+    QPointer<QWidget> w(ToNative(window));
     QElapsedTimer waited;
     waited.start();
     while (w && !w->isActiveWindow() && waited.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -99,7 +100,7 @@ const char* BackendName() { return "qt"; }
 
 // Keys for a window go to its control with the focus, as typing does.
 QWidget* KeyTarget(HWND target) {
-    QWidget* w = W(target);
+    QWidget* w = ToNative(target);
     QWidget* focus = QApplication::focusWidget();
     if (w->isWindow() && focus != nullptr && w->isAncestorOf(focus)) return focus;
     return w;
@@ -117,24 +118,24 @@ void PressKey(HWND target, WPARAM vk, bool shift, bool ctrl, bool alt) {
     }
 }
 
-void TypeText(HWND target, const std::string& text) { QTest::keyClicks(W(target), Q(text)); }
+void TypeText(HWND target, const std::string& text) { QTest::keyClicks(ToNative(target), Q(text)); }
 
 void PasteText(HWND edit, const std::string& text) {
     QApplication::clipboard()->setText(Q(text));
-    W(edit)->setFocus();
-    QTest::keyClick(W(edit), Qt::Key_V, Qt::ControlModifier);
+    ToNative(edit)->setFocus();
+    QTest::keyClick(ToNative(edit), Qt::Key_V, Qt::ControlModifier);
 }
 
-void Click(HWND control) { QTest::mouseClick(W(control), Qt::LeftButton); }
+void Click(HWND control) { QTest::mouseClick(ToNative(control), Qt::LeftButton); }
 
 void ClickUpDown(HWND upDown, bool up) {
-    QWidget* w = W(upDown);
+    QWidget* w = ToNative(upDown);
     const QPoint at(w->width() / 2, up ? w->height() / 4 : w->height() * 3 / 4);
     QTest::mouseClick(w, Qt::LeftButton, {}, at);
 }
 
 void RightClick(HWND window, POINT at) {
-    QWidget* w = W(window);
+    QWidget* w = ToNative(window);
     const QPoint local(at.x, at.y);
     QTest::mouseClick(w, Qt::RightButton, {}, local);
     // A real right-click also brings a context-menu event from the window
@@ -147,12 +148,12 @@ void RightClick(HWND window, POINT at) {
 }
 
 void PointerRestsOn(HWND control) {
-    const QPoint center = W(control)->rect().center();
+    const QPoint center = ToNative(control)->rect().center();
     PointerRestsOn(control, POINT{center.x(), center.y()});
 }
 
 void PointerRestsOn(HWND control, POINT at) {
-    QWidget* w = W(control);
+    QWidget* w = ToNative(control);
     QTest::mouseMove(w, QPoint(at.x, at.y));
     ProcessEvents();
     if (ToolTipWindow* tip = Part().lastToolTip) {
@@ -163,39 +164,39 @@ void PointerRestsOn(HWND control, POINT at) {
     }
 }
 
-void CloseBox(HWND window) { W(window)->close(); }
+void CloseBox(HWND window) { ToNative(window)->close(); }
 
 void Minimize(HWND window) {
-    W(window)->showMinimized();
+    ToNative(window)->showMinimized();
     QApplication::processEvents();
 }
 
 void Restore(HWND window) {
-    W(window)->showNormal();
+    ToNative(window)->showNormal();
     QApplication::processEvents();
 }
 
 void ProcessEvents() { QApplication::processEvents(); }
 
 void FireTimer(HWND window, UINT_PTR id) {
-    if (DialogWindow* d = AsDialog(window); d && d->timers.count(id)) d->DeliverTimer(id);
+    if (DialogWindow* d = AsDialog(window); d && d->HasTimer(id)) d->DeliverTimer(id);
 }
 
 bool TimerRunning(HWND window, UINT_PTR id) {
     DialogWindow* d = AsDialog(window);
-    return d && d->timers.count(id) != 0;
+    return d && d->HasTimer(id) != 0;
 }
 
 std::vector<HWND> Controls(HWND dialog) {
     std::vector<HWND> out;
     if (DialogWindow* d = AsDialog(dialog)) {
-        for (QWidget* w : d->controls) out.push_back(H(w));
+        for (QWidget* w : d->Controls()) out.push_back(ToHandle(w));
     }
     return out;
 }
 
 ControlInfo Describe(HWND control) {
-    QWidget* w = W(control);
+    QWidget* w = ToNative(control);
     const ControlRecord* r = Record(w);
     ControlInfo info{};
     info.id = r ? r->id : 0;
@@ -222,49 +223,49 @@ ControlInfo Describe(HWND control) {
 
 POINT DialogBaseUnits(HWND dialog) {
     DialogWindow* d = AsDialog(dialog);
-    return d ? POINT{d->baseUnits.x(), d->baseUnits.y()} : POINT{};
+    return d ? POINT{d->BaseUnits().x(), d->BaseUnits().y()} : POINT{};
 }
 
-std::string Title(HWND window) { return S(W(window)->windowTitle()); }
+std::string Title(HWND window) { return S(ToNative(window)->windowTitle()); }
 
 bool HasIcon(HWND window, int size) {
-    const QIcon icon = W(window)->windowIcon();
+    const QIcon icon = ToNative(window)->windowIcon();
     for (const QSize& s : icon.availableSizes()) {
         if (s == QSize(size, size)) return true;
     }
     return false;
 }
 
-HWND Focus() { return H(QApplication::focusWidget()); }
+HWND Focus() { return ToHandle(QApplication::focusWidget()); }
 
 std::string SelectedText(HWND edit) {
-    auto* e = qobject_cast<QLineEdit*>(W(edit));
+    auto* e = qobject_cast<QLineEdit*>(ToNative(edit));
     return e ? S(e->selectedText()) : std::string();
 }
 
 bool AcceptsInput(HWND window) {
     QWidget* modal = QApplication::activeModalWidget();
-    return modal == nullptr || modal == W(window)->window();
+    return modal == nullptr || modal == ToNative(window)->window();
 }
 
-bool IsMinimized(HWND window) { return W(window)->isMinimized(); }
+bool IsMinimized(HWND window) { return ToNative(window)->isMinimized(); }
 
 MessageBoxInfo ReadMessageBox(HWND window) {
     MessageBoxInfo info{};
-    auto* box = qobject_cast<QMessageBox*>(W(window));
+    auto* box = qobject_cast<QMessageBox*>(ToNative(window));
     if (box == nullptr) return info;
     info.isMessageBox = true;
     info.title = S(box->windowTitle());
     info.text = S(box->text());
     info.exclamation = box->icon() == QMessageBox::Warning;
     for (QAbstractButton* b : box->buttons()) info.buttons.push_back(S(b->text()).empty() ? "?" : S(b->text()));
-    info.owner = H(box->parentWidget());
+    info.owner = ToHandle(box->parentWidget());
     info.modal = box->windowModality() != Qt::NonModal;
     return info;
 }
 
 void PressOk(HWND messageBox) {
-    if (auto* box = qobject_cast<QMessageBox*>(W(messageBox))) {
+    if (auto* box = qobject_cast<QMessageBox*>(ToNative(messageBox))) {
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) QTest::mouseClick(ok, Qt::LeftButton);
     }
 }
@@ -298,7 +299,7 @@ void ChooseMenuItem(const std::string& text) {
 bool ChangeWouldBeAnnounced(HWND control) {
     // Without a screen reader the toolkit sends no notices at all, so the
     // notice a text change makes is handed to the installed filter directly.
-    QWidget* w = W(control);
+    QWidget* w = ToNative(control);
     const QAccessible::UpdateHandler filter = QAccessible::installUpdateHandler(nullptr);
     QAccessible::installUpdateHandler(filter);
     if (w == nullptr || filter == nullptr) return false;
@@ -317,5 +318,5 @@ std::string ShownToolTip() {
 
 namespace testdriver {
 void Wait(int milliseconds) { QTest::qWait(milliseconds); }
-bool SaveImage(HWND window, const std::string& path) { return W(window)->grab().save(QString::fromStdString(path), "PNG"); }
+bool SaveImage(HWND window, const std::string& path) { return ToNative(window)->grab().save(QString::fromStdString(path), "PNG"); }
 }  // namespace testdriver

@@ -40,7 +40,7 @@ bool ToolTipWindow::AddTool(QWidget* tool, const QString& text) {
 }
 
 void ToolTipWindow::Relay(const MSG& msg) {
-    QWidget* over = W(msg.hwnd);
+    QWidget* over = ToNative(msg.hwnd);
     if (msg.message == WM_MOUSEMOVE) {
         m_where = QPoint(msg.pt.x, msg.pt.y);
         if (over == m_candidate) return;  // still resting on the same tool
@@ -60,7 +60,7 @@ void ToolTipWindow::Relay(const MSG& msg) {
 }
 
 namespace {
-ToolTipWindow* AsToolTip(HWND tip) { return ExactCast<ToolTipWindow>(W(tip)); }
+ToolTipWindow* AsToolTip(HWND tip) { return ExactCast<ToolTipWindow>(ToNative(tip)); }
 }  // namespace
 
 }  // namespace qtws
@@ -68,9 +68,9 @@ ToolTipWindow* AsToolTip(HWND tip) { return ExactCast<ToolTipWindow>(W(tip)); }
 using namespace qtws;
 
 HWND ws::CreateToolTipWindow(Window owner) {
-    auto* tip = new ToolTipWindow(owner ? W(owner)->window() : nullptr);
+    auto* tip = new ToolTipWindow(owner ? ToNative(owner)->window() : nullptr);
     if (TestObserver* o = Observer()) o->ToolTipCreated(tip);
-    return H(tip);
+    return ToHandle(tip);
 }
 
 void ws::ActivateToolTip(Window tip, bool active) {
@@ -79,7 +79,7 @@ void ws::ActivateToolTip(Window tip, bool active) {
 
 bool ws::AddToolTipTool(Window tip, Window tool, const std::string& text) {
     ToolTipWindow* t = AsToolTip(tip);
-    return t != nullptr && t->AddTool(W(tool), Q(text));
+    return t != nullptr && t->AddTool(ToNative(tool), Q(text));
 }
 
 void ws::RelayToolTipEvent(Window tip, const Message& msg) {

@@ -43,7 +43,7 @@ void UpDown::WritePos() {
     if (!m_buddy || (m_style & UDS_SETBUDDYINT) == 0) return;
     // UDS_NOTHOUSANDS: plain digits.
     const std::string text = std::to_string(m_pos);
-    if (S(m_buddy->text()) != text) ws::SetText(H(m_buddy), text);
+    if (S(m_buddy->text()) != text) ws::SetText(ToHandle(m_buddy), text);
 }
 
 void UpDown::Step(int direction) {
@@ -56,13 +56,10 @@ void UpDown::Step(int direction) {
     WritePos();
 }
 
-LRESULT UpDown::Handle(UINT message, WPARAM, LPARAM lParam) {
-    if (message == UDM_SETRANGE) {
-        m_upper = static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam)));
-        m_lower = static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam)));
-        update();
-    }
-    return 0;
+void UpDown::SetRange(LPARAM range) {
+    m_upper = static_cast<short>(LOWORD(static_cast<std::uintptr_t>(range)));
+    m_lower = static_cast<short>(HIWORD(static_cast<std::uintptr_t>(range)));
+    update();
 }
 
 void UpDown::paintEvent(QPaintEvent*) {

@@ -19,7 +19,8 @@ public:
 
     void SetBuddy(QLineEdit* buddy) { m_buddy = buddy; }
     QLineEdit* Buddy() const { return m_buddy; }
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // UDM_SETRANGE's lParam: the upper end in the low word, the lower in the high.
+    void SetRange(LPARAM range);
     // One step from the number in the field: +1 for Up when upper > lower.
     void Step(int direction);
     int Lowest() const { return std::min(m_lower, m_upper); }

@@ -31,10 +31,11 @@ struct ws::PaintObject {
 
 namespace w32 {
 
-inline HWND H(ws::Window w) { return reinterpret_cast<HWND>(w); }
-inline ws::Window W(HWND h) { return reinterpret_cast<ws::Window>(h); }
-inline HMENU HM(ws::Menu m) { return reinterpret_cast<HMENU>(m); }
-inline HICON HI(ws::Icon i) { return reinterpret_cast<HICON>(i); }
+// A seam handle and the window behind it, each way.
+inline HWND ToNative(ws::Window w) { return reinterpret_cast<HWND>(w); }
+inline ws::Window ToHandle(HWND h) { return reinterpret_cast<ws::Window>(h); }
+inline HMENU ToNative(ws::Menu m) { return reinterpret_cast<HMENU>(m); }
+inline HICON ToNative(ws::Icon i) { return reinterpret_cast<HICON>(i); }
 
 // Texts cross the seam as UTF-8; the W calls take UTF-16.
 std::wstring Wide(const std::string& utf8);

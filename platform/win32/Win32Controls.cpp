@@ -3,9 +3,9 @@
 
 using namespace w32;
 
-ws::Window ws::GetDlgItem(Window dialog, int id) { return W(::GetDlgItem(H(dialog), id)); }
-int ws::GetDlgCtrlID(Window control) { return ::GetDlgCtrlID(H(control)); }
-std::string ws::GetText(Window window) { return WindowText(H(window)); }
+ws::Window ws::GetDlgItem(Window dialog, int id) { return ToHandle(::GetDlgItem(ToNative(dialog), id)); }
+int ws::GetDlgCtrlID(Window control) { return ::GetDlgCtrlID(ToNative(control)); }
+std::string ws::GetText(Window window) { return WindowText(ToNative(window)); }
 
 namespace {
 bool IsEditControl(HWND hwnd) {
@@ -18,30 +18,30 @@ bool IsEditControl(HWND hwnd) {
 void ws::SetText(Window window, const std::string& text) {
     // A new text keeps a whole selection whole, so Ctrl+C copies the figure
     // of the moment; an edit control would otherwise drop it.
-    HWND hwnd = H(window);
+    HWND hwnd = ToNative(window);
     DWORD from = 0, to = 0;
     const bool edit = IsEditControl(hwnd);
     if (edit) SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
     const bool wholeSelected = edit && from == 0 && to > 0 && static_cast<int>(to) == GetWindowTextLengthW(hwnd);
     SetWindowTextW(hwnd, Wide(text).c_str());
     if (wholeSelected) SendMessageW(hwnd, EM_SETSEL, 0, -1);
-    if (TestObserver* o = Observer()) o->TextWritten(H(window));
+    if (TestObserver* o = Observer()) o->TextWritten(ToNative(window));
 }
 
 ws::Result ws::Send(Window window, MessageId message, WParam wParam, LParam lParam) {
     // A painter crosses the seam as our own record; the window gets its DC.
     if (message == WM_ICONERASEBKGND && wParam != 0) wParam = reinterpret_cast<WPARAM>(reinterpret_cast<Painter>(wParam)->dc);
-    return SendMessageW(H(window), message, wParam, lParam);
+    return SendMessageW(ToNative(window), message, wParam, lParam);
 }
 
-void ws::SetFocus(Window window) { ::SetFocus(H(window)); }
-ws::Window ws::GetFocus() { return W(::GetFocus()); }
-bool ws::IsChild(Window parent, Window window) { return ::IsChild(H(parent), H(window)) != FALSE; }
-bool ws::IsIconic(Window window) { return ::IsIconic(H(window)) != FALSE; }
+void ws::SetFocus(Window window) { ::SetFocus(ToNative(window)); }
+ws::Window ws::GetFocus() { return ToHandle(::GetFocus()); }
+bool ws::IsChild(Window parent, Window window) { return ::IsChild(ToNative(parent), ToNative(window)) != FALSE; }
+bool ws::IsIconic(Window window) { return ::IsIconic(ToNative(window)) != FALSE; }
 
 ws::Rect ws::GetClientRect(Window window) {
     RECT r{};
-    ::GetClientRect(H(window), &r);
+    ::GetClientRect(ToNative(window), &r);
     return Rect{r.left, r.top, r.right, r.bottom};
 }
 
@@ -54,4 +54,4 @@ bool ws::GetKeyState(WParam vk) { return (::GetKeyState(static_cast<int>(vk)) & 
 // template, which is where this program's labels stand.
 void ws::SetAccessibleName(Window, const std::string&) {}
 
-ws::Window ws::GetLastActivePopup(Window window) { return W(::GetLastActivePopup(H(window))); }
+ws::Window ws::GetLastActivePopup(Window window) { return ToHandle(::GetLastActivePopup(ToNative(window))); }

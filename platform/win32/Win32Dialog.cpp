@@ -1,12 +1,14 @@
 // Dialog windows from templates: creation, the dialog procedure, the modal
 // loop with the pre-translation, and the default handling of what the
 // framework does not take.
+#include "Centring.h"
 #include "DialogBytes.h"
 #include "Win32Backend.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace w32 {
 
@@ -35,6 +37,8 @@ thread_local int t_ownPassDepth = 0;
 // pre-translation: the keyboard belongs to that loop then, so the dialog
 // keys stay out (Enter would press our default button under an open menu).
 thread_local bool t_foreignLoop = false;
+
+ws::Rect SeamRect(const RECT& r) { return ws::Rect{r.left, r.top, r.right, r.bottom}; }
 
 bool SameMessage(const MSG& a, const MSG& b) {
     return a.hwnd == b.hwnd && a.message == b.message && a.wParam == b.wParam && a.lParam == b.lParam &&
@@ -81,7 +85,7 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         SetPropW(hwnd, kStateProp, state);
         state->initialised = true;
         // As on every back end, the framework learns its window here.
-        return Forward(state, message, wParam, reinterpret_cast<LPARAM>(W(hwnd)));
+        return Forward(state, message, wParam, reinterpret_cast<LPARAM>(ToHandle(hwnd)));
     }
     DialogState* state = StateOf(hwnd);
     if (state == nullptr || !state->initialised || state->destroyed) return FALSE;
@@ -136,25 +140,24 @@ bool OwnIsDialogMessage(HWND dialog, MSG& msg) {
     return handled;
 }
 
-// Centres the whole window frame over a visible owner, else in the work
-// area, and keeps it inside the work area.
+// Centres the whole window frame (see Centring.h).
 void Centre(HWND dialog) {
     HWND owner = GetWindow(dialog, GW_OWNER);
     const bool overOwner = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner);
     MONITORINFO mi{};
     mi.cbSize = sizeof mi;
     GetMonitorInfoW(MonitorFromWindow(overOwner ? owner : dialog, MONITOR_DEFAULTTOPRIMARY), &mi);
-    const RECT work = mi.rcWork;
-    RECT around = work;
-    if (overOwner) GetWindowRect(owner, &around);
+    std::optional<ws::OwnerFrame> ownerFrame;
+    if (owner != nullptr) {
+        RECT r{};
+        GetWindowRect(owner, &r);
+        ownerFrame = ws::OwnerFrame{SeamRect(r), IsWindowVisible(owner) != FALSE, IsIconic(owner) != FALSE};
+    }
     RECT frame{};
     GetWindowRect(dialog, &frame);
-    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
-    int x = around.left + ((around.right - around.left) - w) / 2;
-    int y = around.top + ((around.bottom - around.top) - h) / 2;
-    x = std::max<int>(work.left, std::min<int>(x, work.right - w));
-    y = std::max<int>(work.top, std::min<int>(y, work.bottom - h));
-    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const ws::Point at = ws::CentredFrameOrigin(frame.right - frame.left, frame.bottom - frame.top, SeamRect(mi.rcWork),
+                                                ownerFrame, ws::PixelRounding::SpareRoomHalved);
+    SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool HasIconGroup(int id) {
@@ -178,7 +181,7 @@ DialogState* DialogFor(HWND window) {
 
 ws::Message ToSeam(const MSG& msg) {
     ws::Message m;
-    m.hwnd = W(msg.hwnd);
+    m.hwnd = ToHandle(msg.hwnd);
     m.message = msg.message;
     m.wParam = msg.wParam;
     m.lParam = msg.lParam;
@@ -187,12 +190,12 @@ ws::Message ToSeam(const MSG& msg) {
 }
 
 MSG FromSeam(const ws::Message& m) {
-    if (t_preTranslating != nullptr && t_preTranslating->hwnd == H(m.hwnd) && t_preTranslating->message == m.message &&
+    if (t_preTranslating != nullptr && t_preTranslating->hwnd == ToNative(m.hwnd) && t_preTranslating->message == m.message &&
         t_preTranslating->wParam == m.wParam && t_preTranslating->lParam == m.lParam) {
         return *t_preTranslating;
     }
     MSG msg{};
-    msg.hwnd = H(m.hwnd);
+    msg.hwnd = ToNative(m.hwnd);
     msg.message = m.message;
     msg.wParam = m.wParam;
     msg.lParam = m.lParam;
@@ -245,16 +248,16 @@ ws::Window ws::CreateDialogFrom(const DialogTemplate& tmpl, Window owner, Dialog
     auto state = std::make_unique<DialogState>();
     state->host = host;
     state->tmpl = &tmpl;
-    HWND ownerWindow = owner ? GetAncestor(H(owner), GA_ROOT) : nullptr;
+    HWND ownerWindow = owner ? GetAncestor(ToNative(owner), GA_ROOT) : nullptr;
     HWND hwnd = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(aligned.data()),
                                            ownerWindow, DialogProc, reinterpret_cast<LPARAM>(state.get()));
     if (hwnd == nullptr) return nullptr;
     state.release();  // freed in DestroyWindow
-    return W(hwnd);
+    return ToHandle(hwnd);
 }
 
 int ws::RunModal(Window dialog) {
-    HWND hwnd = H(dialog);
+    HWND hwnd = ToNative(dialog);
     DialogState* d = StateOf(hwnd);
     if (d == nullptr) return -1;
     if (d->ended) return d->result;
@@ -288,15 +291,15 @@ int ws::RunModal(Window dialog) {
 }
 
 void ws::EndModal(Window dialog, int result) {
-    DialogState* d = StateOf(H(dialog));
+    DialogState* d = StateOf(ToNative(dialog));
     if (d == nullptr || d->ended) return;
     d->ended = true;
     d->result = result;
-    PostMessageW(H(dialog), WM_NULL, 0, 0);  // wakes the loop
+    PostMessageW(ToNative(dialog), WM_NULL, 0, 0);  // wakes the loop
 }
 
 void ws::DestroyWindow(Window window) {
-    HWND hwnd = H(window);
+    HWND hwnd = ToNative(window);
     DialogState* d = StateOf(hwnd);
     if (d != nullptr) {
         for (const auto& [id, real] : d->timers) {
@@ -313,17 +316,17 @@ void ws::DestroyWindow(Window window) {
 
 bool ws::HandleDialogKeys(Window dialog, Message* msg) {
     if (msg == nullptr || t_foreignLoop || msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return false;
-    HWND hwnd = H(dialog);
-    if (DialogFor(H(msg->hwnd)) != StateOf(hwnd)) return false;
+    HWND hwnd = ToNative(dialog);
+    if (DialogFor(ToNative(msg->hwnd)) != StateOf(hwnd)) return false;
     MSG real = FromSeam(*msg);
     return OwnIsDialogMessage(hwnd, real);
 }
 
 ws::Result ws::DefaultProc(Window window, MessageId message, WParam wParam, LParam lParam) {
-    if (!t_frames.empty() && t_frames.back().hwnd == H(window) && t_frames.back().message == message) {
+    if (!t_frames.empty() && t_frames.back().hwnd == ToNative(window) && t_frames.back().message == message) {
         t_frames.back().defaulted = true;
         return 0;
     }
     // Not the message being dispatched now: the plain window default.
-    return DefWindowProcW(H(window), message, wParam, lParam);
+    return DefWindowProcW(ToNative(window), message, wParam, lParam);
 }

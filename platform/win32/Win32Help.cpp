@@ -32,7 +32,7 @@ std::wstring FileUrl(const std::wstring& path) {
 
 bool ws::OpenHelpPage(Window owner, const std::string& pagePath, const std::string& anchor) {
     const std::wstring url = FileUrl(Wide(pagePath)) + L"#" + Wide(anchor);
-    const HINSTANCE started = ShellExecuteW(H(owner), L"open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    const HINSTANCE started = ShellExecuteW(ToNative(owner), L"open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(started) > 32;
 }
 

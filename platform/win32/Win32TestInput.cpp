@@ -75,7 +75,7 @@ void PostMouse(HWND window, ws::Point at, UINT down, UINT up) {
 
 void PressKey(ws::Window target, ws::WParam vk, bool shift, bool ctrl, bool alt) {
     Modifiers held(shift, ctrl, alt);
-    PostKey(KeyTarget(H(target)), static_cast<UINT>(vk), alt);
+    PostKey(KeyTarget(ToNative(target)), static_cast<UINT>(vk), alt);
     ProcessEvents();
 }
 
@@ -84,14 +84,14 @@ void TypeText(ws::Window target, const std::string& text) {
         const SHORT key = VkKeyScanW(c);
         if (key == -1) continue;
         Modifiers held((key & 0x100) != 0, (key & 0x200) != 0, false);
-        PostKey(H(target), static_cast<UINT>(key & 0xFF), false);
+        PostKey(ToNative(target), static_cast<UINT>(key & 0xFF), false);
         ProcessEvents();
     }
 }
 
 void PasteText(ws::Window edit, const std::string& text) {
     const std::wstring wide = Wide(text);
-    if (OpenClipboard(H(edit))) {
+    if (OpenClipboard(ToNative(edit))) {
         EmptyClipboard();
         HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
         if (memory != nullptr) {
@@ -102,24 +102,24 @@ void PasteText(ws::Window edit, const std::string& text) {
         }
         CloseClipboard();
     }
-    ::SetFocus(H(edit));
+    ::SetFocus(ToNative(edit));
     PressKey(edit, 'V', false, true, false);
 }
 
 void Click(ws::Window control) {
-    PostMouse(H(control), Centre(H(control)), WM_LBUTTONDOWN, WM_LBUTTONUP);
+    PostMouse(ToNative(control), Centre(ToNative(control)), WM_LBUTTONDOWN, WM_LBUTTONUP);
     ProcessEvents();
 }
 
 void ClickUpDown(ws::Window upDown, bool up) {
     RECT r{};
-    GetClientRect(H(upDown), &r);
-    PostMouse(H(upDown), ws::Point{r.right / 2, up ? r.bottom / 4 : r.bottom * 3 / 4}, WM_LBUTTONDOWN, WM_LBUTTONUP);
+    GetClientRect(ToNative(upDown), &r);
+    PostMouse(ToNative(upDown), ws::Point{r.right / 2, up ? r.bottom / 4 : r.bottom * 3 / 4}, WM_LBUTTONDOWN, WM_LBUTTONUP);
     ProcessEvents();
 }
 
 void RightClick(ws::Window window, ws::Point at) {
-    HWND hwnd = H(window);
+    HWND hwnd = ToNative(window);
     if (at.y >= 0) {
         PostMouse(hwnd, at, WM_RBUTTONDOWN, WM_RBUTTONUP);
     } else {
@@ -138,10 +138,10 @@ void RightClick(ws::Window window, ws::Point at) {
     ProcessEvents();
 }
 
-void PointerRestsOn(ws::Window control) { PointerRestsOn(control, Centre(H(control))); }
+void PointerRestsOn(ws::Window control) { PointerRestsOn(control, Centre(ToNative(control))); }
 
 void PointerRestsOn(ws::Window control, ws::Point at) {
-    PostMouse(H(control), at, WM_MOUSEMOVE, 0);
+    PostMouse(ToNative(control), at, WM_MOUSEMOVE, 0);
     ProcessEvents();
     // The rest delay: until the tip shows, or long enough that it would have.
     const DWORD start = GetTickCount();
@@ -156,17 +156,17 @@ void PointerRestsOn(ws::Window control, ws::Point at) {
 }
 
 void Minimize(ws::Window window) {
-    ShowWindow(H(window), SW_MINIMIZE);
+    ShowWindow(ToNative(window), SW_MINIMIZE);
     ProcessEvents();
 }
 
 void Restore(ws::Window window) {
-    ShowWindow(H(window), SW_RESTORE);
+    ShowWindow(ToNative(window), SW_RESTORE);
     ProcessEvents();
 }
 
 void CloseBox(ws::Window window) {
-    HWND hwnd = H(window);
+    HWND hwnd = ToNative(window);
     RECT frame{};
     GetWindowRect(hwnd, &frame);
     for (int y = frame.top + 2; y < frame.top + 40; y += 2) {
@@ -188,7 +188,7 @@ void CloseBox(ws::Window window) {
 }
 
 void PressOk(ws::Window messageBox) {
-    if (HWND ok = GetDlgItem(H(messageBox), IDOK)) {
+    if (HWND ok = GetDlgItem(ToNative(messageBox), IDOK)) {
         const ws::Point at = Centre(ok);
         SetCursorPos(ScreenPoint(ok, at).x, ScreenPoint(ok, at).y);
         PostMessageW(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
@@ -215,7 +215,7 @@ void ChooseMenuItem(const std::string& text) {
 
 void FireTimer(ws::Window window, std::uintptr_t id) {
     if (!TimerRunning(window, id)) return;
-    PostMessageW(H(window), WM_TIMER, id, 0);
+    PostMessageW(ToNative(window), WM_TIMER, id, 0);
     ProcessEvents();
 }
 

@@ -15,18 +15,18 @@ bool IsClass(HWND window, const wchar_t* cls) {
 std::string BoxText(HWND box) { return WindowText(GetDlgItem(box, 0xFFFF)); }
 
 bool TimerRunning(ws::Window window, std::uintptr_t id) {
-    DialogState* d = StateOf(H(window));
+    DialogState* d = StateOf(ToNative(window));
     return d != nullptr && d->timers.count(id) != 0;
 }
 
 std::vector<ws::Window> Controls(ws::Window dialog) {
     std::vector<ws::Window> out;
-    for (HWND c = GetWindow(H(dialog), GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) out.push_back(W(c));
+    for (HWND c = GetWindow(ToNative(dialog), GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) out.push_back(ToHandle(c));
     return out;
 }
 
 ControlInfo Describe(ws::Window control) {
-    HWND h = H(control);
+    HWND h = ToNative(control);
     ControlInfo info{};
     info.id = ::GetDlgCtrlID(h);
     wchar_t cls[64] = {};
@@ -60,15 +60,15 @@ ControlInfo Describe(ws::Window control) {
 
 ws::Point DialogBaseUnits(ws::Window dialog) {
     RECT r{0, 0, 4, 8};
-    MapDialogRect(H(dialog), &r);
+    MapDialogRect(ToNative(dialog), &r);
     return ws::Point{r.right, r.bottom};
 }
 
-std::string Title(ws::Window window) { return WindowText(H(window)); }
+std::string Title(ws::Window window) { return WindowText(ToNative(window)); }
 
 bool HasIcon(ws::Window window, int size) {
     const WPARAM which = size <= ::GetSystemMetrics(SM_CXSMICON) ? ICON_SMALL : ICON_BIG;
-    HICON icon = reinterpret_cast<HICON>(SendMessageW(H(window), WM_GETICON, which, 0));
+    HICON icon = reinterpret_cast<HICON>(SendMessageW(ToNative(window), WM_GETICON, which, 0));
     ICONINFO ii{};
     if (icon == nullptr || !GetIconInfo(icon, &ii)) return false;
     if (ii.hbmMask) DeleteObject(ii.hbmMask);
@@ -76,23 +76,23 @@ bool HasIcon(ws::Window window, int size) {
     return true;
 }
 
-ws::Window Focus() { return W(GetFocus()); }
+ws::Window Focus() { return ToHandle(GetFocus()); }
 
 std::string SelectedText(ws::Window edit) {
     DWORD start = 0, end = 0;
-    SendMessageW(H(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const std::wstring text = Wide(WindowText(H(edit)));
+    SendMessageW(ToNative(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::wstring text = Wide(WindowText(ToNative(edit)));
     if (start >= end || start >= text.size()) return {};
     const std::wstring part = text.substr(start, end - start);
     return Utf8(part.c_str(), static_cast<int>(part.size()));
 }
 
-bool AcceptsInput(ws::Window window) { return IsWindowEnabled(GetAncestor(H(window), GA_ROOT)) != FALSE; }
-bool IsMinimized(ws::Window window) { return IsIconic(H(window)) != FALSE; }
+bool AcceptsInput(ws::Window window) { return IsWindowEnabled(GetAncestor(ToNative(window), GA_ROOT)) != FALSE; }
+bool IsMinimized(ws::Window window) { return IsIconic(ToNative(window)) != FALSE; }
 
 MessageBoxInfo ReadMessageBox(ws::Window window) {
     MessageBoxInfo info{};
-    HWND box = H(window);
+    HWND box = ToNative(window);
     if (!IsClass(box, L"#32770") || StateOf(box) != nullptr) return info;
     info.isMessageBox = true;
     info.title = WindowText(box);
@@ -104,7 +104,7 @@ MessageBoxInfo ReadMessageBox(ws::Window window) {
         if (IsClass(c, L"Button") && IsWindowVisible(c)) info.buttons.push_back(WindowText(c));
     }
     HWND owner = GetWindow(box, GW_OWNER);
-    info.owner = W(owner);
+    info.owner = ToHandle(owner);
     info.modal = owner == nullptr || !IsWindowEnabled(owner);
     return info;
 }

@@ -39,7 +39,7 @@ void Win32Part::ToolTipCreated(HWND tip) {
     SendMessageW(tip, TTM_SETDELAYTIME, TTDT_INITIAL, 40);
 }
 
-void Win32Part::DismissMessageBox(ws::Window box) { PostMessageW(H(box), WM_COMMAND, IDOK, 0); }
+void Win32Part::DismissMessageBox(ws::Window box) { PostMessageW(ToNative(box), WM_COMMAND, IDOK, 0); }
 
 void Win32Part::Arm() { stepTimer = SetTimer(nullptr, stepTimer, 10, &Win32Part::OnStepTimer); }
 
@@ -98,7 +98,7 @@ void Win32Part::RunStep() {
         KillTimer(nullptr, stepTimer);
         stepTimer = 0;
     }
-    Core().ModalReady(W(window));
+    Core().ModalReady(ToHandle(window));
 }
 
 // A Windows menu runs its own loop, so a test cannot go on while it is

@@ -28,7 +28,7 @@ public:
     void ModalShown(HWND dialog) override;
     void MessageBoxComing() override;
     void MenuIdle(HWND owner, HWND menuWindow) override;
-    void TextWritten(HWND control) override { Core().TextWritten(w32::W(control)); }
+    void TextWritten(HWND control) override { Core().TextWritten(w32::ToHandle(control)); }
     void ToolTipCreated(HWND tip) override;
     bool RealTimers() const override { return Core().RealTimers(); }
 

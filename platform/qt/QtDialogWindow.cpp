@@ -1,0 +1,361 @@
+#include "QtDialogWindow.h"
+
+#include "Centring.h"
+#include "QtControlFactory.h"
+#include "QtDialogUnits.h"
+#include "QtFieldEdit.h"
+#include "QtUpDown.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <optional>
+
+namespace qtws {
+
+namespace {
+ws::Rect SeamRect(const QRect& r) { return ws::Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+}  // namespace
+
+DialogWindow* AsDialog(HWND h) { return ExactCast<DialogWindow>(ToNative(h)); }
+
+DialogWindow* DialogOf(QWidget* w) {
+    for (QWidget* p = w; p != nullptr; p = p->parentWidget()) {
+        if (auto* d = ExactCast<DialogWindow>(p)) return d;
+    }
+    return nullptr;
+}
+
+void ForgetBackdrops(QWidget* changed) {
+    DialogWindow* d = DialogOf(changed);
+    if (d == nullptr) return;
+    for (QWidget* w : d->Controls()) {
+        auto* field = dynamic_cast<FieldEdit*>(w);
+        if (field == nullptr || field == changed || !field->geometry().intersects(changed->geometry())) continue;
+        field->ForgetBackdrop();
+        field->update();
+    }
+}
+
+DialogWindow::DialogWindow(const DialogTemplate& t, QWidget* ownerWidget, DialogHost* h)
+    : QDialog(ownerWidget),
+      m_host(h),
+      m_tmpl(t),
+      m_menu(this, h, Has(t.style, WS_SYSMENU), (t.style & WS_MINIMIZEBOX) != 0),
+      m_owner(ownerWidget) {
+    Qt::WindowFlags flags = (ownerWidget ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
+    if (Has(t.style, WS_CAPTION)) flags |= Qt::WindowTitleHint;
+    if (Has(t.style, WS_SYSMENU)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (Has(t.style, WS_SYSMENU | WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(Q(t.caption));
+    setSizeGripEnabled(false);
+    setMouseTracking(true);
+    const QFont font = TemplateFont(t);
+    setFont(font);
+    m_baseUnits = MeasureBaseUnits(font);
+    const QRect client = MapDialogRect(0, 0, t.cx, t.cy);
+    setFixedSize(client.size());
+    BuildControls();
+    installEventFilter(this);
+}
+
+DialogWindow::~DialogWindow() {
+    for (QWidget* c : m_controls) DropRecord(c);
+}
+
+QRect DialogWindow::MapDialogRect(int x, int y, int cx, int cy) const {
+    return DialogUnitsToPixels(m_baseUnits, x, y, cx, cy);
+}
+
+void DialogWindow::BuildControls() {
+    for (int i = 0; i < m_tmpl.controlCount; ++i) {
+        const ControlTemplate& c = m_tmpl.controls[i];
+        QWidget* w = MakeControl(c, this, m_baseUnits, [this](int id, QWidget* control) { SendCommand(id, control); });
+        AddRecord(w, c);
+        if (!w->property("yw.sized").toBool()) w->setGeometry(MapDialogRect(c.x, c.y, c.cx, c.cy));
+        w->setVisible(Has(c.style, WS_VISIBLE));
+        w->setEnabled(!Has(c.style, WS_DISABLED));
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+        m_controls.push_back(w);
+        if (!m_byId.contains(c.id)) m_byId.insert(c.id, w);
+    }
+    PairBuddies(m_controls);
+}
+
+// Centres the whole frame, title bar included (see Centring.h). The frame's
+// size is known only once the window manager has framed the window, so the
+// first placement takes the client area and event() corrects it once the
+// frame is known.
+void DialogWindow::Centre() {
+    QScreen* screen = m_owner && m_owner->isVisible() ? m_owner->screen() : QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    std::optional<ws::OwnerFrame> ownerFrame;
+    if (m_owner) ownerFrame = ws::OwnerFrame{SeamRect(m_owner->frameGeometry()), m_owner->isVisible(), m_owner->isMinimized()};
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize frame = size().grownBy(margins);
+    const ws::Point at = ws::CentredFrameOrigin(frame.width(), frame.height(), SeamRect(work), ownerFrame,
+                                                ws::PixelRounding::MiddlePixels);
+    move(at.x, at.y);
+    m_frameCentred = !margins.isNull();
+}
+
+bool DialogWindow::event(QEvent* event) {
+    if (!m_frameCentred && isVisible() && event->type() == QEvent::Move && windowHandle() &&
+        !windowHandle()->frameMargins().isNull())
+        Centre();
+    return QDialog::event(event);
+}
+
+void DialogWindow::SendCommand(int id, QWidget* control) {
+    m_host->WindowProc(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), reinterpret_cast<LPARAM>(control));
+}
+
+void DialogWindow::DeliverTimer(UINT_PTR id) {
+    MSG msg{ToHandle(this), WM_TIMER, id, 0, {}};
+    if (!m_host->PreTranslateMessage(&msg)) m_host->WindowProc(WM_TIMER, id, 0);
+}
+
+void DialogWindow::timerEvent(QTimerEvent* event) {
+    for (const auto& [id, qtId] : m_timers) {
+        if (qtId == event->timerId()) {
+            DeliverTimer(id);
+            return;
+        }
+    }
+    QDialog::timerEvent(event);
+}
+
+// Static texts, frames and group boxes take no mouse input: the window
+// under them gets it, as with the window system's transparent hit test.
+bool DialogWindow::TransparentToMouse(const QWidget* control) {
+    const ControlRecord* r = Record(control);
+    if (r == nullptr) return false;
+    if (r->cls.compare(QLatin1String("STATIC"), Qt::CaseInsensitive) == 0) return true;
+    return r->cls.compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0 && (r->style & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+// Qt hands input that a child ignored on to its parent; the window system
+// gives each message to one window only, so such events are not the
+// dialog's own.
+bool DialogWindow::PropagatedFromChild(QEvent* event) const {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && focus != this && isAncestorOf(focus);
+    }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        for (QWidget* child = childAt(static_cast<QMouseEvent*>(event)->position().toPoint()); child != nullptr && child != this;
+             child = child->parentWidget()) {
+            if (Record(child) != nullptr) return !TransparentToMouse(child);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void DialogWindow::WatchFirstFrame() {
+    if (m_firstFrameShown) return;
+    if (windowHandle() && windowHandle()->isExposed()) {
+        m_firstFrameShown = true;
+        ApplyIcons();
+    } else if (windowHandle()) {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+// Every size of the big icon goes to the window manager, which picks for
+// the task bar and HiDPI screens; the small one at 16.
+void DialogWindow::ApplyIcons() {
+    if (m_bigIcon == nullptr && m_smallIcon == nullptr && windowIcon().isNull()) return;
+    QIcon combined = m_bigIcon ? IconImages(m_bigIcon) : QIcon();
+    if (m_smallIcon) combined.addPixmap(IconImages(m_smallIcon).pixmap(16, 16));
+    setWindowIcon(combined);
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        // The window paints and pushes its first frame on this event; the
+        // icons follow at once, before anything else runs.
+        static_cast<QObject*>(watched)->event(event);
+        if (windowHandle()->isExposed()) {
+            windowHandle()->removeEventFilter(this);
+            m_firstFrameShown = true;
+            ApplyIcons();
+        }
+        return true;
+    }
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (target == nullptr) return false;
+    if (target == this && PropagatedFromChild(event)) return false;
+    const bool mouse = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
+                       event->type() == QEvent::MouseButtonRelease;
+    if (target != this && mouse && TransparentToMouse(target)) return false;
+    if (event->type() == QEvent::ContextMenu) {
+        // Right-click or the Menu key, wherever it lands in the window.
+        m_menu.ShowContext(static_cast<QContextMenuEvent*>(event)->globalPos(), target);
+        return true;
+    }
+    MSG msg;
+    if (!Translate(target, event, msg)) return false;
+    QPointer<QWidget> alive(target);
+    if (m_host->PreTranslateMessage(&msg)) return true;
+    if (!alive) return true;
+    return AfterPreTranslate(target, event, msg);
+}
+
+// What the controls and the default window procedure do with a message that
+// the pre-translation left alone; true when they took it.
+bool DialogWindow::AfterPreTranslate(QWidget* target, QEvent* event, const MSG& msg) {
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool alt = key->modifiers() & Qt::AltModifier;
+        if (alt && key->key() == Qt::Key_Space) {
+            m_menu.Show(mapToGlobal(QPoint(0, 0)));
+            return true;
+        }
+        if (msg.wParam == VK_F10 && (key->modifiers() & Qt::ShiftModifier)) {
+            QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+            m_menu.ShowContext(at->mapToGlobal(at->rect().center()), at);
+            return true;
+        }
+        if (alt && key->key() == Qt::Key_F4) {
+            m_host->WindowProc(WM_SYSCOMMAND, SC_CLOSE, 0);
+            return true;
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+            // The up-down that took this field as buddy answers the arrows.
+            for (QWidget* w : m_controls) {
+                auto* upDown = ExactCast<UpDown>(w);
+                if (upDown && upDown->Buddy() == edit && Has(Record(upDown)->style, UDS_ARROWKEYS) &&
+                    (msg.wParam == VK_UP || msg.wParam == VK_DOWN)) {
+                    upDown->Step(msg.wParam == VK_UP ? 1 : -1);
+                    return true;
+                }
+            }
+            // ES_NUMBER: typed characters other than digits are refused;
+            // pasting is not typing and gets through.
+            const ControlRecord* r = Record(edit);
+            if (r && Has(r->style, ES_NUMBER) && !edit->isReadOnly() && !key->text().isEmpty() &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                const QChar ch = key->text().at(0);
+                if (ch.isPrint() && !(ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))) {
+                    QApplication::beep();
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    // The dialog keys were handled before dispatch; keep QDialog's own
+    // Enter and Escape handling out.
+    event->accept();
+}
+
+// Minimizing and restoring reach the dialog as WM_SIZE, as from the
+// Windows dialog manager.
+void DialogWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const WPARAM type = isMinimized() ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    m_host->WindowProc(WM_SIZE, type, MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!m_ended) m_host->WindowProc(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void DialogWindow::reject() {
+    if (!m_ended) SendCommand(IDCANCEL, nullptr);
+}
+
+void DialogWindow::paintEvent(QPaintEvent*) {
+    m_host->WindowProc(WM_PAINT, 0, 0);
+}
+
+void DialogWindow::SetTimer(UINT_PTR id, std::uint32_t milliseconds) {
+    KillTimer(id);
+    const TestObserver* o = Observer();
+    m_timers[id] = o == nullptr || o->RealTimers() ? startTimer(static_cast<int>(milliseconds)) : 0;
+}
+
+bool DialogWindow::KillTimer(UINT_PTR id) {
+    const auto it = m_timers.find(id);
+    if (it == m_timers.end()) return false;
+    if (it->second != 0) killTimer(it->second);
+    m_timers.erase(it);
+    return true;
+}
+
+void DialogWindow::KillTimers() {
+    for (const auto& [id, qtId] : m_timers) {
+        if (qtId != 0) killTimer(qtId);
+    }
+    m_timers.clear();
+}
+
+int DialogWindow::RunModal() {
+    if (m_ended) return m_result;
+    Centre();
+    // The owner takes no input while this runs. A dialog without owner has
+    // nothing to block and carries no modal hint for the window manager;
+    // windows of their own, such as the help window, stay usable.
+    setWindowModality(m_owner ? Qt::WindowModal : Qt::NonModal);
+    if (m_initialFocus) m_initialFocus->setFocus(Qt::TabFocusReason);
+    show();
+    WatchFirstFrame();
+    raise();
+    activateWindow();
+    if (auto* edit = qobject_cast<QLineEdit*>(m_initialFocus.data())) edit->selectAll();
+    if (TestObserver* o = Observer()) o->ModalShown(this);
+    QEventLoop loop;
+    m_loop = &loop;
+    if (!m_ended) loop.exec(QEventLoop::DialogExec);
+    m_loop = nullptr;
+    hide();
+    if (m_owner && m_owner->isVisible()) m_owner->activateWindow();
+    return m_result;
+}
+
+void DialogWindow::EndModal(int result) {
+    if (m_ended) return;
+    m_ended = true;
+    m_result = result;
+    if (m_loop) m_loop->quit();
+}
+
+HICON DialogWindow::SetIcon(WPARAM which, HICON icon) {
+    HICON old = which == ICON_BIG ? m_bigIcon : m_smallIcon;
+    (which == ICON_BIG ? m_bigIcon : m_smallIcon) = icon;
+    if (m_firstFrameShown) ApplyIcons();
+    return old;
+}
+
+ws::Painter DialogWindow::BeginPaint() {
+    if (m_painter != nullptr) return nullptr;
+    m_painter = new ws::PaintObject(this);
+    return m_painter;
+}
+
+void DialogWindow::EndPaint() {
+    delete m_painter;
+    m_painter = nullptr;
+}
+
+}  // namespace qtws
