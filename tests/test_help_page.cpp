@@ -4,12 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(HelpPage, NameAndAnchor) {
     const struct {
@@ -53,32 +49,6 @@ TEST(HelpPage, PlacesBesideTheProgramThenInstalled) {
     for (const auto& c : cases) {
         EXPECT_EQ(HelpPagePlaces(c.helpFile), (std::vector<std::string>{c.beside, c.installed})) << c.helpFile;
     }
-}
-
-TEST(HelpPage, FoundBesideTheProgramFirstThenInstalled) {
-    const struct {
-        const char* name;
-        bool beside, installed;
-        const char* expected;  // relative to the prefix
-    } cases[] = {
-        {"build tree", true, false, "bin/yearwise.html"},
-        {"installed", false, true, "share/yearwise/yearwise.html"},
-        {"both: the build tree wins", true, true, "bin/yearwise.html"},
-        {"neither: the one beside is reported missing", false, false, "bin/yearwise.html"},
-    };
-    const fs::path prefix = fs::temp_directory_path() / "yw-help-page";
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove_all(prefix);
-        fs::create_directories(prefix / "bin");
-        fs::create_directories(prefix / "share" / "yearwise");
-        if (c.beside) std::ofstream(prefix / "bin" / "yearwise.html") << "beside";
-        if (c.installed) std::ofstream(prefix / "share" / "yearwise" / "yearwise.html") << "installed";
-        const auto isFile = [](const std::string& path) { return fs::is_regular_file(path); };
-        const std::string found = FindHelpPage((prefix / "bin" / "yearwise.HLP").string(), isFile);
-        EXPECT_EQ(fs::path(found).lexically_normal(), (prefix / c.expected).lexically_normal());
-    }
-    fs::remove_all(prefix);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Inside the Qt back end: what stands behind the seam's handles, the
 // control records, the input translation, the tool-tip window and the few
-// hooks a test driver uses. Outside platform/qt only the test driver and
-// the help page lookup's test (tests/desktop) include this.
+// hooks the back end's test driver uses. Nothing outside platform/qt
+// includes this.
 #pragma once
 
 #include "DialogTemplate.h"
