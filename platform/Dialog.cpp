@@ -70,7 +70,7 @@ BOOL CDialog::PreTranslate(MSG* msg) {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1 && !ws::GetKeyState(VK_SHIFT) &&
         !ws::GetKeyState(VK_CONTROL) && !ws::GetKeyState(VK_MENU)) {
         if (CWnd* main = AfxGetMainWnd()) {
-            const HelpRequest request(HID_BASE_RESOURCE + static_cast<DWORD>(m_templateId));
+            const HelpRequest request(HID_BASE_RESOURCE + static_cast<DWORD>(m_templateId), GetSafeHwnd());
             main->WindowProc(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), BN_CLICKED), 0);
         }
         return TRUE;

@@ -25,7 +25,9 @@ bool OpenHelp(HWND owner, const std::string& file, UINT command, DWORD context) 
 
 void SetHelpEngine(HelpEngine engine) { Engine() = std::move(engine); }
 
-HelpRequest::HelpRequest(DWORD context) : m_context(context), m_outer(g_pending) { g_pending = this; }
+HelpRequest::HelpRequest(DWORD context, HWND window) : m_context(context), m_window(window), m_outer(g_pending) {
+    g_pending = this;
+}
 
 HelpRequest::~HelpRequest() { g_pending = m_outer; }
 

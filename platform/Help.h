@@ -18,19 +18,22 @@ using HelpEngine = std::function<bool(HWND owner, const std::string& file, UINT 
 void SetHelpEngine(HelpEngine engine);
 
 // The help a window asks for, pending while this object lives: made where
-// F1 was pressed, around the dispatch of the Help command.
+// F1 was pressed, around the dispatch of the Help command, with that
+// window's context and the window itself (the viewer's owner).
 class HelpRequest {
 public:
-    explicit HelpRequest(DWORD context);
+    HelpRequest(DWORD context, HWND window);
     ~HelpRequest();
     HelpRequest(const HelpRequest&) = delete;
     HelpRequest& operator=(const HelpRequest&) = delete;
 
     DWORD Context() const { return m_context; }
+    HWND Window() const { return m_window; }
     // The innermost request being dispatched, or nullptr.
     static const HelpRequest* Pending();
 
 private:
     DWORD m_context;
+    HWND m_window;
     const HelpRequest* m_outer;
 };

@@ -44,8 +44,7 @@ void CWinApp::InitAppStrings() {
 void CWinApp::OnHelp() {
     const HelpRequest* request = HelpRequest::Pending();
     if (request == nullptr) return;
-    CWnd* main = AfxGetMainWnd();
-    if (!OpenHelp(main ? main->GetSafeHwnd() : nullptr, m_helpFilePath, HELP_CONTEXT, request->Context())) {
+    if (!OpenHelp(request->Window(), m_helpFilePath, HELP_CONTEXT, request->Context())) {
         AfxMessageBox("Failed to launch help.");
     }
 }

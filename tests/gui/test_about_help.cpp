@@ -71,18 +71,23 @@ TEST_F(AboutAndHelp, AboutBoxShowsItsTextsAndClosesEveryWay) {
 
 TEST_F(AboutAndHelp, F1AsksForTheHelpOfTheDialogWithTheFocus) {
     std::vector<std::pair<std::string, DWORD>> asked;
-    SetHelpEngine([&](HWND, const std::string& file, UINT command, DWORD context) {
+    std::vector<HWND> owners;  // the window where F1 was pressed
+    SetHelpEngine([&](HWND owner, const std::string& file, UINT command, DWORD context) {
         EXPECT_EQ(command, HELP_CONTEXT);
         asked.emplace_back(file, context);
+        owners.push_back(owner);
         return true;
     });
+    HWND mainWindow = nullptr, about = nullptr;
     CMainDlg main;
     RunAsMain(main, [&](HWND w) {
+        mainWindow = w;
         td::PressKey(Item(w, IDC_YEAR), VK_F1);
         td::PressKey(Item(w, IDC_YEAR), VK_F1, true);
         td::PressKey(Item(w, IDC_YEAR), VK_F1, false, true);
         td::PressKey(Item(w, IDC_YEAR), VK_F1, false, false, true);
-        td::WhenModal([](HWND a) {
+        td::WhenModal([&about](HWND a) {
+            about = a;
             td::PressKey(td::Focus(), VK_F1);
             td::PressKey(a, VK_ESCAPE);
         });
@@ -92,6 +97,8 @@ TEST_F(AboutAndHelp, F1AsksForTheHelpOfTheDialogWithTheFocus) {
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].second, 0x20066u);
     EXPECT_EQ(asked[1].second, 0x20064u);
+    EXPECT_EQ(owners[0], mainWindow);
+    EXPECT_EQ(owners[1], about);
     const std::string& file = asked[0].first;
     ASSERT_GE(file.size(), 4u);
     EXPECT_EQ(file.substr(file.size() - 4), ".HLP");
