@@ -14,9 +14,12 @@ const MessageMap* CMainApp::GetMessageMap() const {
     return &map;
 }
 
-void CMainApp::StartUp() {
-    CMainDlg dialog;
-    m_pMainWnd = &dialog;
-    dialog.DoModal();
-    m_pMainWnd = nullptr;
+BOOL CMainApp::StartUp() {
+    {
+        CMainDlg dialog;
+        m_pMainWnd = &dialog;
+        dialog.DoModal();
+        m_pMainWnd = nullptr;
+    }
+    return FALSE;  // the main window has closed: no message loop
 }

@@ -10,5 +10,5 @@ public:
     ~CMainApp() override;
 
     const MessageMap* GetMessageMap() const override;
-    void StartUp() override;
+    BOOL StartUp() override;
 };

@@ -7,6 +7,8 @@
 #include "WindowSystem.h"
 #include "Wnd.h"
 
+#include <cstdio>
+
 CWinApp::CWinApp(const char* appName) : m_appName(appName) {}
 
 CWinApp::~CWinApp() = default;
@@ -19,7 +21,7 @@ const MessageMap* CWinApp::GetMessageMap() const {
     return &map;
 }
 
-void CWinApp::StartUp() {}
+BOOL CWinApp::StartUp() { return FALSE; }
 int CWinApp::ExitInstance() { return 0; }
 
 bool CWinApp::RouteCommand(WPARAM wParam, LPARAM lParam) {
@@ -55,6 +57,8 @@ int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (app == nullptr) return 1;
     app->InitAppStrings();
-    app->StartUp();
+    if (app->StartUp()) {
+        std::fputs("StartUp asked for a message loop; this framework has none\n", stderr);
+    }
     return app->ExitInstance();
 }

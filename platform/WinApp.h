@@ -19,8 +19,10 @@ public:
     explicit CWinApp(const char* appName = nullptr);
     ~CWinApp() override;
 
-    // Per-instance start-up: the program's life.
-    virtual void StartUp();
+    // Per-instance start-up: the program's life. The answer says whether a
+    // message loop should follow; this framework runs none, so TRUE is
+    // reported as a program error and the program exits as after FALSE.
+    virtual BOOL StartUp();
     virtual int ExitInstance();
 
     // The standard help handler: the help file at the context of the help
