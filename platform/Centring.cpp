@@ -6,30 +6,21 @@ namespace ws {
 
 namespace {
 
-// The start of a run of `size` pixels centred in [low, high).
-int CentredStart(int low, int high, int size, PixelRounding rounding) {
-    if (rounding == PixelRounding::SpareRoomHalved) return low + (high - low - size) / 2;
-    const int middle = (low + (high - 1)) / 2;  // truncated toward zero, as QRect::center
-    return middle - (size - 1) / 2;
-}
-
-// Moves a run starting at `start` back inside [low, high) where it fits.
-int KeptInside(int start, int low, int high, int size, PixelRounding rounding) {
-    const int last = (rounding == PixelRounding::SpareRoomHalved ? high : high - 1) - size;
-    return std::max(low, std::min(start, last));
+// The start of a run of `size` pixels centred in [low, high), moved back
+// inside [workLow, workHigh) where it fits.
+int CentredStart(int low, int high, int size, int workLow, int workHigh) {
+    const int start = low + (high - low - size) / 2;
+    return std::max(workLow, std::min(start, workHigh - size));
 }
 
 }  // namespace
 
-Point CentredFrameOrigin(int width, int height, const Rect& workArea, const std::optional<OwnerFrame>& owner,
-                         PixelRounding rounding) {
+Point CentredFrameOrigin(int width, int height, const Rect& workArea, const std::optional<OwnerFrame>& owner) {
     const bool overOwner = owner.has_value() && owner->visible && !owner->minimized;
     const Rect around = overOwner ? owner->frame : workArea;
     Point at;
-    at.x = KeptInside(CentredStart(around.left, around.right, width, rounding), workArea.left, workArea.right, width,
-                      rounding);
-    at.y = KeptInside(CentredStart(around.top, around.bottom, height, rounding), workArea.top, workArea.bottom, height,
-                      rounding);
+    at.x = CentredStart(around.left, around.right, width, workArea.left, workArea.right);
+    at.y = CentredStart(around.top, around.bottom, height, workArea.top, workArea.bottom);
     return at;
 }
 

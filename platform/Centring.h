@@ -16,17 +16,10 @@ struct OwnerFrame {
     bool minimized = false;
 };
 
-// Which way a half pixel falls. The Win32 dialog manager halves the spare
-// room and truncates; the Qt back end lines up the two rects' middle
-// pixels (QRect::moveCenter) and keeps the frame's last column inside the
-// work area's last column. Each back end keeps its own, so that no dialog
-// moves by a pixel.
-enum class PixelRounding { SpareRoomHalved, MiddlePixels };
-
 // The top-left corner of a frame `width` by `height` pixels. Rects are
-// half-open: right and bottom lie just outside. A frame larger than the
-// work area starts at its top-left corner.
-Point CentredFrameOrigin(int width, int height, const Rect& workArea, const std::optional<OwnerFrame>& owner,
-                         PixelRounding rounding);
+// half-open: right and bottom lie just outside. The spare room is halved
+// and truncated toward zero, as the Win32 dialog manager does; a frame
+// larger than the work area starts at its top-left corner.
+Point CentredFrameOrigin(int width, int height, const Rect& workArea, const std::optional<OwnerFrame>& owner);
 
 }  // namespace ws

@@ -102,8 +102,7 @@ void DialogWindow::Centre() {
     if (m_owner) ownerFrame = ws::OwnerFrame{SeamRect(m_owner->frameGeometry()), m_owner->isVisible(), m_owner->isMinimized()};
     const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize frame = size().grownBy(margins);
-    const ws::Point at = ws::CentredFrameOrigin(frame.width(), frame.height(), SeamRect(work), ownerFrame,
-                                                ws::PixelRounding::MiddlePixels);
+    const ws::Point at = ws::CentredFrameOrigin(frame.width(), frame.height(), SeamRect(work), ownerFrame);
     move(at.x, at.y);
     m_frameCentred = !margins.isNull();
 }

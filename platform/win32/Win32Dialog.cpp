@@ -155,8 +155,8 @@ void Centre(HWND dialog) {
     }
     RECT frame{};
     GetWindowRect(dialog, &frame);
-    const ws::Point at = ws::CentredFrameOrigin(frame.right - frame.left, frame.bottom - frame.top, SeamRect(mi.rcWork),
-                                                ownerFrame, ws::PixelRounding::SpareRoomHalved);
+    const ws::Point at =
+        ws::CentredFrameOrigin(frame.right - frame.left, frame.bottom - frame.top, SeamRect(mi.rcWork), ownerFrame);
     SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
