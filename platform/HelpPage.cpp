@@ -3,6 +3,7 @@
 #include "ModuleFile.h"
 
 #include <cstdio>
+#include <string_view>
 
 std::string HelpPageName(const std::string& helpFile) { return FileStem(helpFile) + ".html"; }
 
@@ -16,21 +17,28 @@ std::vector<std::string> HelpPagePlaces(const std::string& helpFile) {
     const std::string name = HelpPageName(helpFile);
     const std::size_t slash = helpFile.find_last_of("/\\");
     if (slash == std::string::npos) return {name, "../share/yearwise/" + name};
-    const char separator = helpFile[slash];
-    const std::string folder = helpFile.substr(0, slash);  // the program's folder, without its separator
-    std::vector<std::string> places{folder + separator + name};
+    const char sep = helpFile[slash];
+    std::string beside = helpFile.substr(0, slash + 1);  // the program's folder, with its separator
     // The folder's parent by name, so that the path reads as installed
     // ("/usr/share/...", not "/usr/bin/../share/..."); ".." stays literal
     // where the folder has no name to drop.
-    const std::size_t parentEnd = folder.find_last_of("/\\");
-    const std::string last = folder.substr(parentEnd == std::string::npos ? 0 : parentEnd + 1);
-    const std::string share = std::string("share") + separator + "yearwise" + separator + name;
+    const std::size_t parentEnd = slash == 0 ? std::string::npos : helpFile.find_last_of("/\\", slash - 1);
+    const std::string_view last = std::string_view(beside).substr(parentEnd == std::string::npos ? 0 : parentEnd + 1,
+                                                                  slash - (parentEnd == std::string::npos ? 0 : parentEnd + 1));
+    std::string installed;
     if (parentEnd == std::string::npos || last.empty() || last == "." || last == "..") {
-        places.push_back(folder + separator + ".." + separator + share);
+        installed = beside + "..";
+        installed += sep;
     } else {
-        places.push_back(folder.substr(0, parentEnd + 1) + share);
+        installed = beside.substr(0, parentEnd + 1);
     }
-    return places;
+    installed += "share";
+    installed += sep;
+    installed += "yearwise";
+    installed += sep;
+    installed += name;
+    beside += name;
+    return {std::move(beside), std::move(installed)};
 }
 
 std::string FindHelpPage(const std::string& helpFile, const std::function<bool(const std::string&)>& isFile) {
