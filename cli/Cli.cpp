@@ -23,12 +23,12 @@ constexpr const char* kUsage =
     "       yearwise-cli [--now \"YYYY-MM-DD HH:MM:SS\"] [--watch] [--json] YYYY-MM-DD [HH:MM[:SS]]\n"
     "       yearwise-cli --help | --version\n"
     "  Shows the age of a birth moment on the 12-hour clock, or as an ISO date\n"
-    "  with a 24-hour time (or T13:05; midnight when left out), e.g.\n"
+    "  with a time on the 24-hour clock (midnight when left out), e.g.\n"
     "    yearwise-cli 7 18 1980 1 1 1 AM\n"
-    "    yearwise-cli 1980-07-18 13:05\n"
+    "    yearwise-cli 1980-07-18 13:05     (or 1980-07-18T13:05)\n"
     "  --now    compute against this moment (24-hour clock) instead of the clock\n"
     "  --watch  redraw the figures twice a second until q or Ctrl-C (terminal only)\n"
-    "  --json   one JSON object; with --watch one a line, twice a second, no terminal\n"
+    "  --json   one JSON object; with --watch one a line twice a second (JSON Lines)\n"
     "  --       end of options: later arguments are fields even if they start with '-'\n";
 
 struct Options {
