@@ -1,36 +1,40 @@
 #include "Cli.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <iterator>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
 
+#include "BirthArgs.h"
 #include "DateTime.h"
 #include "FigureLines.h"
-#include "Watch.h"
-#include "FormFields.h"
 #include "FormRules.h"
+#include "JsonLines.h"
+#include "OutputCheck.h"
 #include "ProgramInfo.h"
+#include "Watch.h"
 
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: yearwise-cli [--now \"YYYY-MM-DD HH:MM:SS\"] [--watch] MONTH DAY YEAR HOUR MINUTE SECOND AM|PM\n"
+    "usage: yearwise-cli [--now \"YYYY-MM-DD HH:MM:SS\"] [--watch] [--json] MONTH DAY YEAR HOUR MINUTE SECOND AM|PM\n"
+    "       yearwise-cli [--now \"YYYY-MM-DD HH:MM:SS\"] [--watch] [--json] YYYY-MM-DD [HH:MM[:SS]]\n"
     "       yearwise-cli --help | --version\n"
-    "  Shows the age of a birth moment given on the 12-hour clock, e.g.\n"
+    "  Shows the age of a birth moment on the 12-hour clock, or as an ISO date\n"
+    "  with a time on the 24-hour clock (midnight when left out), e.g.\n"
     "    yearwise-cli 7 18 1980 1 1 1 AM\n"
+    "    yearwise-cli 1980-07-18 13:05     (or 1980-07-18T13:05)\n"
     "  --now    compute against this moment (24-hour clock) instead of the clock\n"
     "  --watch  redraw the figures twice a second until q or Ctrl-C (terminal only)\n"
+    "  --json   one JSON object; with --watch one a line twice a second (JSON Lines)\n"
     "  --       end of options: later arguments are fields even if they start with '-'\n";
 
 struct Options {
     std::optional<std::string> now;
     bool watch = false;
+    bool json = false;
     bool help = false;
     bool version = false;
     std::vector<std::string> fields;
@@ -51,6 +55,8 @@ std::optional<std::string> parseArgs(const std::vector<std::string>& args, Optio
             o.version = true;
         } else if (a == "--watch") {
             o.watch = true;
+        } else if (a == "--json") {
+            o.json = true;
         } else if (a == "--now" || a.rfind("--now=", 0) == 0) {
             if (o.now) return "--now given twice";
             if (a == "--now") {
@@ -65,9 +71,6 @@ std::optional<std::string> parseArgs(const std::vector<std::string>& args, Optio
     }
     if (o.help || o.version) return std::nullopt;
     if (o.watch && o.now) return "--watch cannot be combined with --now";
-    if (o.fields.size() != 7)
-        return "expected 7 fields (MONTH DAY YEAR HOUR MINUTE SECOND AM|PM), got " +
-               std::to_string(o.fields.size());
     return std::nullopt;
 }
 
@@ -91,25 +94,8 @@ std::optional<CDateTime> parseNow(const std::string& text) {
     return t;
 }
 
-std::optional<std::int32_t> parseAmPm(const std::string& s) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (s.size() != 2 || lower(s[1]) != 'm') return std::nullopt;
-    if (lower(s[0]) == 'a') return 1;
-    if (lower(s[0]) == 'p') return 0;
-    return std::nullopt;
-}
-
-// Flushes out; a write that did not reach its reader is reported and turns
-// the result into kCliOutputLost.
 int finishOutput(std::ostream& out, std::ostream& err, const char* what, int code) {
-    errno = 0;
-    out.flush();
-    if (out) return code;
-    const int error = errno;
-    err << "yearwise-cli: cannot write " << what << ": " << (error ? std::strerror(error) : "output error")
-        << "\n";
-    err.flush();
-    return kCliOutputLost;
+    return FinishOutput(out, err, "yearwise-cli", what, code);
 }
 
 }  // namespace
@@ -146,7 +132,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (o.version) {
         out << kProgramName << ' ' << kVersionText << "\n";
-        return kCliOk;
+        return finishOutput(out, err, "the version", kCliOk);
     }
     std::optional<CDateTime> fixedNow;
     if (o.now) {
@@ -158,38 +144,31 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return kCliUsage;
         }
     }
-    const std::optional<std::int32_t> am = parseAmPm(o.fields[6]);
-    if (!am) {
-        err << "yearwise-cli: the seventh field must be AM or PM, got \"" << ShownArgument(o.fields[6]) << "\"\n"
-            << kUsage;
-        return kCliUsage;
-    }
-
-    // The fields are read in the form's order (the year before the day), so
-    // the first failing field is the one the window would report.
-    form::BirthFields values{.am = *am};
-    for (const FormField& field : kFormFields) {
-        const std::optional<std::int32_t> v = form::ParseInteger(o.fields[static_cast<std::size_t>(field.position)]);
-        if (!v) {
-            err << field.name << ": " << form::kNotAnInteger << "\n";
-            return kCliUsage;
-        }
-        if (const auto msg = form::RangeMessage(*v, field.accepted.low, field.accepted.high)) {
-            err << field.name << ": " << *msg << "\n";
-            return kCliUsage;
-        }
-        values.*(field.value) = *v;
-    }
-    const auto moment = form::BirthMoment(values);
-    if (const auto* message = std::get_if<std::string>(&moment)) {
-        err << *message << "\n";
+    const auto moment = ReadBirth(o.fields);
+    if (const auto* fault = std::get_if<BirthFault>(&moment)) {
+        if (fault->usage)
+            err << "yearwise-cli: " << fault->message << "\n" << kUsage;
+        else
+            err << fault->message << "\n";
         return kCliUsage;
     }
     const CDateTime birth = std::get<CDateTime>(moment);
-    if (o.watch) return RunWatch(birth, err);
+    if (o.watch) return o.json ? RunJsonLines(birth, out, err) : RunWatch(birth, err);
 
-    const std::optional<std::vector<std::string>> lines =
-        FigureLines(birth, fixedNow ? *fixedNow : CDateTime::Now());
+    const CDateTime now = fixedNow ? *fixedNow : CDateTime::Now();
+    if (o.json) {
+        // A program reading the object finds nothing on standard output
+        // when there is no age: the reason is on standard error.
+        const auto figures = Figures(birth, now);
+        if (!figures) {
+            err << form::kCalculateError << "\n";
+            return kCliCalcError;
+        }
+        out << FiguresJson(*figures) << "\n";
+        return finishOutput(out, err, "the figures", kCliOk);
+    }
+
+    const std::optional<std::vector<std::string>> lines = FigureLines(birth, now);
     if (!lines) {
         out << birth.Format(kLongDatePattern) << "\n";
         // Flushed before the message: err is tied to out and would flush it

@@ -2,19 +2,61 @@
 
 #include "Age.h"
 
-// The nine output lines for a birth moment at a current moment, or nothing
-// when the span cannot be computed.
-std::optional<std::vector<std::string>> FigureLines(const CDateTime& birth, const CDateTime& now) {
-    const std::optional<AgeFigures> f = ComputeAge(birth, now);
+std::optional<std::vector<Figure>> Figures(const CDateTime& birth, const CDateTime& now) {
+    std::optional<AgeFigures> f = ComputeAge(birth, now);
     if (!f) return std::nullopt;
-    return std::vector<std::string>{
-        birth.Format(kLongDatePattern),     "Age: " + f->age,
-        "Total Years: " + f->totalYears,    "Total Months: " + f->totalMonths,
-        "Total Weeks: " + f->totalWeeks,    "Total Days: " + f->totalDays,
-        "Total Hours: " + f->totalHours,    "Total Minutes: " + f->totalMinutes,
-        "Total Seconds: " + f->totalSeconds};
+    return std::vector<Figure>{{"birth", "", birth.Format(kLongDatePattern)},
+                               {"age", "Age: ", std::move(f->age)},
+                               {"total_years", "Total Years: ", std::move(f->totalYears)},
+                               {"total_months", "Total Months: ", std::move(f->totalMonths)},
+                               {"total_weeks", "Total Weeks: ", std::move(f->totalWeeks)},
+                               {"total_days", "Total Days: ", std::move(f->totalDays)},
+                               {"total_hours", "Total Hours: ", std::move(f->totalHours)},
+                               {"total_minutes", "Total Minutes: ", std::move(f->totalMinutes)},
+                               {"total_seconds", "Total Seconds: ", std::move(f->totalSeconds)}};
 }
 
+std::optional<std::vector<std::string>> FigureLines(const CDateTime& birth, const CDateTime& now) {
+    const std::optional<std::vector<Figure>> figures = Figures(birth, now);
+    if (!figures) return std::nullopt;
+    std::vector<std::string> lines;
+    lines.reserve(figures->size());
+    for (const Figure& f : *figures) lines.push_back(f.label + f.value);
+    return lines;
+}
+
+std::string JsonString(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string json = "\"";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': json += "\\\""; break;
+        case '\\': json += "\\\\"; break;
+        case '\n': json += "\\n"; break;
+        case '\r': json += "\\r"; break;
+        case '\t': json += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                json += "\\u00";
+                json += kHex[c >> 4];
+                json += kHex[c & 15];
+            } else {
+                json += ch;
+            }
+        }
+    }
+    return json + "\"";
+}
+
+std::string FiguresJson(const std::vector<Figure>& figures) {
+    std::string json = "{";
+    for (const Figure& f : figures) {
+        if (json.size() > 1) json += ",";
+        json += JsonString(f.key) + ":" + JsonString(f.value);
+    }
+    return json + "}";
+}
 
 std::string FitToWidth(const std::string& line, std::size_t width) {
     // The last column stays free: writing into it makes some terminals wrap.

@@ -1,4 +1,5 @@
-// The nine lines the terminal front end prints for a birth moment.
+// The nine figures the terminal front end prints for a birth moment, as
+// lines of text or as one JSON object.
 #pragma once
 
 #include "DateTime.h"
@@ -6,11 +7,30 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The date line, the age line and the seven totals at `now`, or nothing when
-// the span cannot be computed.
+// One figure as the text output shows it: `label` + `value` is its line.
+struct Figure {
+    const char* key;    // its name in the JSON object
+    const char* label;  // "" for the date line
+    std::string value;
+};
+
+// The date line, the age and the seven totals at `now`, or nothing when the
+// span cannot be computed.
+std::optional<std::vector<Figure>> Figures(const CDateTime& birth, const CDateTime& now);
+
+// The same as the nine lines of text.
 std::optional<std::vector<std::string>> FigureLines(const CDateTime& birth, const CDateTime& now);
+
+// The figures as one JSON object on one line (no newline), each value a
+// string exactly as its line shows it.
+std::string FiguresJson(const std::vector<Figure>& figures);
+
+// text as a JSON string, quotes included. Bytes from 0x80 up pass as they
+// are (the text is UTF-8).
+std::string JsonString(std::string_view text);
 
 // A line cut to fit a terminal `width` columns wide without wrapping
 // (width 0: unknown, the line stays whole).

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <variant>
 
+#include "BirthArgs.h"
 #include "Cli.h"
+#include "FigureLines.h"
 
 namespace {
 
@@ -101,6 +104,149 @@ TEST(Cli, MomentsTheCalendarRefusesPrintAnEmptyDateLineAndFail) {
     }
 }
 
+// The ISO forms, read by the form's rules: what the calendar made (the
+// empty date line when it refused the moment, as for the form's fields), or
+// the fault. A usage fault's message is checked for the words that name the
+// problem.
+TEST(Cli, ReadsIsoMomentsByTheFormsRules) {
+    struct Case {
+        std::vector<std::string> fields;
+        const char* dateLine;  // nullptr: a fault
+        const char* fault;     // the whole message, or the words a usage fault has
+        bool usage;
+    } cases[] = {
+        {{"1980-07-18"}, "Friday, July 18, 1980 00:00:00", nullptr, false},
+        {{"1980-07-18 13:05"}, "Friday, July 18, 1980 13:05:00", nullptr, false},
+        {{"1980-07-18", "13:05"}, "Friday, July 18, 1980 13:05:00", nullptr, false},
+        {{"1980-07-18 13:05:07"}, "Friday, July 18, 1980 13:05:07", nullptr, false},
+        {{"1980-07-18", "13:05:07"}, "Friday, July 18, 1980 13:05:07", nullptr, false},
+        {{"1980-07-18T13:05:07"}, "Friday, July 18, 1980 13:05:07", nullptr, false},
+        {{"1980-07-18t00:00:59"}, "Friday, July 18, 1980 00:00:59", nullptr, false},
+        {{"1980-07-18 12:00"}, "Friday, July 18, 1980 12:00:00", nullptr, false},
+        {{"1980-07-18 23:59:59"}, "Friday, July 18, 1980 23:59:59", nullptr, false},
+        {{"1980-02-29"}, "Friday, February 29, 1980 00:00:00", nullptr, false},
+        {{"0100-01-01"}, "Friday, January 01, 0100 00:00:00", nullptr, false},
+        {{"9999-12-31"}, "Friday, December 31, 9999 00:00:00", nullptr, false},
+        // The calendar's answer: no date line, as for the form's fields.
+        {{"1980-04-31"}, "", nullptr, false},
+        {{"1980-07-00"}, "", nullptr, false},
+        {{"1900-02-29"}, "", nullptr, false},
+        // The form's messages.
+        {{"1980-13-01"}, nullptr, "Month: Please enter an integer between 1 and 12.", false},
+        {{"1980-00-01"}, nullptr, "Month: Please enter an integer between 1 and 12.", false},
+        {{"0099-07-18"}, nullptr, "Year: Please enter an integer between 100 and 9999.", false},
+        {{"1980-07-32"}, nullptr, "Day: Please enter an integer between 0 and 31.", false},
+        {{"1980-02-30"}, nullptr, "There are only 29 days in Feburary in a leap year", false},
+        {{"1981-02-29"}, nullptr, "There are only 28 days in Feburary in a non leap year", false},
+        {{"1980-07-18 24:00"}, nullptr, "Hour: Please enter an integer between 0 and 23.", false},
+        {{"1980-07-18", "13:60"}, nullptr, "Minute: Please enter an integer between 0 and 59.", false},
+        {{"1980-07-18T13:05:60"}, nullptr, "Second: Please enter an integer between 0 and 59.", false},
+        {{"1980-13-32 24:60"}, nullptr, "Month: Please enter an integer between 1 and 12.", false},
+        // The shape.
+        {{"junk"}, nullptr, "must be written YYYY-MM-DD", true},
+        {{"1980-7-18"}, nullptr, "must be written YYYY-MM-DD", true},
+        {{"19800-07-18"}, nullptr, "must be written YYYY-MM-DD", true},
+        {{"+980-07-18"}, nullptr, "must be written YYYY-MM-DD", true},
+        {{""}, nullptr, "must be written YYYY-MM-DD", true},
+        {{"1980-07-18x"}, nullptr, "unexpected \"x\" after the date", true},
+        {{"1980-07-18 13:05Z"}, nullptr, "unexpected \"Z\" after the time", true},
+        {{"1980-07-18T13:05:00+02:00"}, nullptr, "unexpected \"+02:00\" after the time", true},
+        {{"1980-07-18", "13:05", "PM"}, nullptr, "expected 7 fields", true},
+        {{"1980-07-18", "1:05"}, nullptr, "HH:MM or HH:MM:SS", true},
+        {{"1980-07-18 13.05"}, nullptr, "HH:MM or HH:MM:SS", true},
+        {{"1980-07-18", ""}, nullptr, "HH:MM or HH:MM:SS", true},
+        {{"1980-07-18", "13:05:0"}, nullptr, "seconds must be two digits", true},
+        {{"7", "18"}, nullptr, "must be written YYYY-MM-DD", true},
+    };
+    for (const Case& c : cases) {
+        const auto read = ReadBirth(c.fields);
+        const std::string shown = c.fields[0] + (c.fields.size() > 1 ? " | " + c.fields[1] : "");
+        if (c.dateLine) {
+            ASSERT_TRUE(std::holds_alternative<CDateTime>(read)) << shown << ": " << std::get<BirthFault>(read).message;
+            EXPECT_EQ(std::get<CDateTime>(read).Format(kLongDatePattern), c.dateLine) << shown;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<BirthFault>(read)) << shown;
+        const BirthFault& fault = std::get<BirthFault>(read);
+        EXPECT_EQ(fault.usage, c.usage) << shown;
+        if (c.usage)
+            EXPECT_NE(fault.message.find(c.fault), std::string::npos) << shown << ": " << fault.message;
+        else
+            EXPECT_EQ(fault.message, c.fault) << shown;
+    }
+}
+
+// The ISO form and the form's seven fields name the same moments.
+TEST(Cli, IsoAndSevenFieldsAgree) {
+    struct Case {
+        const char* iso;
+        std::vector<std::string> seven;
+    } cases[] = {
+        {"1980-07-18", {"7", "18", "1980", "12", "0", "0", "AM"}},
+        {"1980-07-18 11:59:59", {"7", "18", "1980", "11", "59", "59", "AM"}},
+        {"1980-07-18 12:00", {"7", "18", "1980", "12", "0", "0", "PM"}},
+        {"1980-07-18T13:05:07", {"7", "18", "1980", "1", "5", "7", "PM"}},
+        {"2000-02-29 23:00", {"2", "29", "2000", "11", "0", "0", "PM"}},
+    };
+    for (const Case& c : cases) {
+        const auto iso = ReadBirth({c.iso}), seven = ReadBirth(c.seven);
+        ASSERT_TRUE(std::holds_alternative<CDateTime>(iso)) << c.iso;
+        ASSERT_TRUE(std::holds_alternative<CDateTime>(seven)) << c.iso;
+        EXPECT_EQ(std::get<CDateTime>(iso), std::get<CDateTime>(seven)) << c.iso;
+    }
+}
+
+TEST(Cli, IsoFaultsExitLikeTheFormsFields) {
+    struct Case {
+        std::vector<std::string> fields;
+        int code;
+        bool usageText;
+    } cases[] = {
+        {{"1980-13-01"}, kCliUsage, false},
+        {{"1980-07-18", "24:00"}, kCliUsage, false},
+        {{"1980-07-18x"}, kCliUsage, true},
+        {{"1980-04-31"}, kCliCalcError, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--now", kNow};
+        args.insert(args.end(), c.fields.begin(), c.fields.end());
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, c.code) << c.fields[0];
+        EXPECT_EQ(r.err.find("usage: yearwise-cli") != std::string::npos, c.usageText) << r.err;
+    }
+}
+
+TEST(Cli, JsonIsOneObjectOfTheTextsLines) {
+    const CliRun r = run({"--json", "--now", kNow, "1980-07-18", "01:01:01"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "{\"birth\":\"Friday, July 18, 1980 01:01:01\",\"age\":\"46 Years, 149 Days, 10:58:59\","
+              "\"total_years\":\"46.41056\",\"total_months\":\"556.92674\",\"total_weeks\":\"2421.63680\","
+              "\"total_days\":\"16951.45763\",\"total_hours\":\"406834.98306\","
+              "\"total_minutes\":\"24410098.98333\",\"total_seconds\":\"1464605939.00000\"}\n");
+    // No age: nothing for a program to read, the reason on standard error.
+    const CliRun bad = run({"--json", "--now", kNow, "1990-04-31"});
+    EXPECT_EQ(bad.code, kCliCalcError);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "An error has occured while attempting to calculate age\n");
+}
+
+TEST(Cli, JsonStringsAreEscaped) {
+    struct Case {
+        std::string text, json;
+    } cases[] = {
+        {"", "\"\""},
+        {"Age: 46", "\"Age: 46\""},
+        {"say \"hi\"", "\"say \\\"hi\\\"\""},
+        {"back\\slash", "\"back\\\\slash\""},
+        {"a\nb\tc\rd", "\"a\\nb\\tc\\rd\""},
+        {std::string("\x01\x1f\0", 3), "\"\\u0001\\u001f\\u0000\""},
+        {"\x7f\xc3\xa9", "\"\x7f\xc3\xa9\""},  // DEL needs no escape; UTF-8 passes as it is
+    };
+    for (const Case& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.text;
+}
+
 TEST(Cli, UsageFaults) {
     const std::vector<std::string> faults[] = {
         {},
@@ -165,7 +311,10 @@ protected:
 
 TEST(Cli, OutputThatCannotBeWrittenFails) {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--now", kNow, "7", "18", "1980", "1", "1", "1", "AM"}, {"--help"}}) {
+         {std::vector<std::string>{"--now", kNow, "7", "18", "1980", "1", "1", "1", "AM"},
+          {"--help"},
+          {"--version"},
+          {"--json", "--now", kNow, "1980-07-18"}}) {
         RefusingBuffer refusing;
         std::ostream out(&refusing);
         std::ostringstream err;

@@ -1,5 +1,6 @@
-"""yearwise-cli as a process: lost output, and --watch on a pseudo-terminal
-under hang-ups, failed writes, signals and job control.
+"""yearwise-cli as a process: lost output (the window program's --version and
+--help too), ISO dates, JSON and JSON Lines, and --watch on a
+pseudo-terminal under hang-ups, failed writes, signals and job control.
 
     python3 test_cli_process.py path/to/yearwise-cli
 
@@ -10,6 +11,7 @@ reports each change of the program's state on a pipe.
 """
 import errno
 import fcntl
+import json
 import os
 import re
 import resource
@@ -223,29 +225,157 @@ class WatchOnATerminal(unittest.TestCase):
         self.assertEqual(w.line_discipline(), (True, True))
 
 
+def gui_program():
+    """The window program beside yearwise-cli, or None in a build without it."""
+    path = os.path.join(os.path.dirname(CLI), "yearwise")
+    return path if os.access(path, os.X_OK) else None
+
+
+def run_lost(program, args, how):
+    """Runs program with a standard output that loses what is written: "full"
+    (/dev/full), "closed" (no descriptor 1) or "pipe" (a pipe whose reader
+    has gone, SIGPIPE ignored as a parent may leave it)."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    common = dict(stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=10, env=env)
+    if how == "full":
+        with open("/dev/full", "wb") as full:
+            return subprocess.run([program] + args, stdout=full, **common)
+    if how == "closed":
+        return subprocess.run(["sh", "-c", 'exec "$0" "$@" >&-', program] + args, **common)
+    reader, writer = os.pipe()
+    os.close(reader)
+    try:
+        # Python ignores SIGPIPE; without restoring it the child inherits that.
+        return subprocess.run([program] + args, stdout=writer, restore_signals=False, **common)
+    finally:
+        os.close(writer)
+
+
 class LostOutput(unittest.TestCase):
-    def run_cli(self, args, redirect):
-        return subprocess.run(["sh", "-c", f'exec "$0" "$@" {redirect}', CLI] + args,
-                              stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=10)
+    LOST = {"full": errno.ENOSPC, "closed": errno.EBADF, "pipe": errno.EPIPE}
 
     def test_a_failed_write_of_standard_output_is_reported_and_fails(self):
+        calendar_refuses = ["--now", "2026-12-15 12:00:00", "4", "31", "1990", "1", "1", "1", "AM"]
         cases = [
-            (FIELDS, ">/dev/full", "the figures", errno.ENOSPC),
-            (["--help"], ">/dev/full", "the help", errno.ENOSPC),
-            (FIELDS, ">&-", "the figures", errno.EBADF),
-            (["--help"], ">&-", "the help", errno.EBADF),
-            (["--now", "2026-12-15 12:00:00", "4", "31", "1990", "1", "1", "1", "AM"], ">/dev/full",
-             "the figures", errno.ENOSPC),  # the calendar refuses: the empty date line is lost too
+            (FIELDS, "the figures"),
+            (["--help"], "the help"),
+            (["--version"], "the version"),
+            (calendar_refuses, "the figures"),  # the empty date line is lost too
+            (["--json", "1980-07-18"], "the figures"),
+            (["--watch", "--json", "1980-07-18"], "the figures"),
         ]
-        for args, redirect, what, err in cases:
-            with self.subTest(args=args[:1], redirect=redirect):
-                r = self.run_cli(args, redirect)
-                self.assertEqual(r.returncode, 1)
-                self.assertIn(f"yearwise-cli: cannot write {what}: {os.strerror(err)}\n".encode(), r.stderr)
+        for args, what in cases:
+            for how, err in self.LOST.items():
+                with self.subTest(args=args[:2], how=how):
+                    r = run_lost(CLI, args, how)
+                    self.assertEqual(r.returncode, 1, r.stderr)
+                    self.assertIn(f"yearwise-cli: cannot write {what}: {os.strerror(err)}\n".encode(), r.stderr)
+
+    def test_the_window_programs_own_answers_fail_when_lost(self):
+        program = gui_program()
+        if program is None:
+            self.skipTest("built without the window program")
+        for args, what in ((["--version"], "the version"), (["--help"], "the help")):
+            for how, err in self.LOST.items():
+                with self.subTest(args=args, how=how):
+                    r = run_lost(program, args, how)
+                    self.assertEqual(r.returncode, 1, r.stderr)
+                    self.assertIn(f"yearwise: cannot write {what}: {os.strerror(err)}\n".encode(), r.stderr)
 
     def test_output_that_arrives_still_succeeds(self):
-        r = self.run_cli(["--help"], ">/dev/null")
-        self.assertEqual((r.returncode, r.stderr), (0, b""))
+        programs = [CLI] + ([gui_program()] if gui_program() else [])
+        for program, args in [(p, a) for p in programs for a in (["--help"], ["--version"])]:
+            with self.subTest(program=os.path.basename(program), args=args):
+                r = subprocess.run([program] + args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                   stdin=subprocess.DEVNULL, timeout=10)
+                self.assertEqual((r.returncode, r.stderr), (0, b""))
+
+
+NOW = ["--now", "2026-12-15 12:00:00"]
+
+
+def run_cli(args):
+    return subprocess.run([CLI] + args, capture_output=True, stdin=subprocess.DEVNULL, timeout=10)
+
+
+class IsoDates(unittest.TestCase):
+    def test_an_iso_date_gives_what_the_seven_fields_give(self):
+        cases = [
+            (["1980-07-18"], ["7", "18", "1980", "12", "0", "0", "AM"]),
+            (["1980-07-18 13:05"], ["7", "18", "1980", "1", "5", "0", "PM"]),
+            (["1980-07-18", "13:05"], ["7", "18", "1980", "1", "5", "0", "PM"]),
+            (["1980-07-18", "13:05:09"], ["7", "18", "1980", "1", "5", "9", "PM"]),
+            (["1980-07-18T00:30:00"], ["7", "18", "1980", "12", "30", "0", "AM"]),
+        ]
+        for iso, seven in cases:
+            with self.subTest(iso=iso):
+                a, b = run_cli(NOW + iso), run_cli(NOW + seven)
+                self.assertEqual((a.returncode, a.stderr), (0, b""))
+                self.assertEqual(a.stdout, b.stdout)
+
+    def test_a_bad_iso_date_names_its_fault(self):
+        cases = [
+            (["1980-13-01"], 2, b"Month: Please enter an integer between 1 and 12.\n"),
+            (["1981-02-29"], 2, b"There are only 28 days in Feburary in a non leap year\n"),
+            (["1980-07-18", "24:00"], 2, b"Hour: Please enter an integer between 0 and 23.\n"),
+            (["1980-07-18x"], 2, b'yearwise-cli: unexpected "x" after the date in "1980-07-18x"\n'),
+            (["1980-04-31"], 1, b"An error has occured while attempting to calculate age\n"),
+        ]
+        for args, code, message in cases:
+            with self.subTest(args=args):
+                r = run_cli(NOW + args)
+                self.assertEqual(r.returncode, code)
+                self.assertTrue(r.stderr.startswith(message), r.stderr)
+
+
+class Json(unittest.TestCase):
+    def test_the_object_holds_the_text_outputs_lines(self):
+        for birth in (FIELDS, ["1980-07-18", "13:05"], ["2030-01-01"]):  # a future birth too
+            with self.subTest(birth=birth):
+                text = run_cli(NOW + birth)
+                js = run_cli(["--json"] + NOW + birth)
+                self.assertEqual((js.returncode, js.stderr), (0, b""))
+                self.assertEqual(js.stdout.count(b"\n"), 1)
+                obj = json.loads(js.stdout)
+                lines = text.stdout.decode().splitlines()
+                self.assertEqual(len(obj), len(lines))
+                self.assertEqual(obj["birth"], lines[0])
+                for (key, value), line in zip(list(obj.items())[1:], lines[1:]):
+                    label, _, shown = line.partition(": ")
+                    self.assertEqual(key, label.lower().replace(" ", "_"))
+                    self.assertEqual(value, shown)
+
+    def test_errors_stay_on_standard_error(self):
+        for args, code in ((["--json", "1980-13-01"], 2), (["--json", "--bogus"], 2),
+                           (["--json", "1980-04-31"], 1), (["--watch", "--json", "1980-04-31"], 1)):
+            with self.subTest(args=args):
+                r = run_cli(args)
+                self.assertEqual((r.returncode, r.stdout), (code, b""))
+                self.assertNotEqual(r.stderr, b"")
+
+    def test_watch_writes_a_line_a_refresh_through_a_pipe(self):
+        buffered, lines = b"", []
+        with subprocess.Popen([CLI, "--watch", "--json", "1980-07-18", "13:05"], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL) as proc:
+            try:
+                deadline = time.monotonic() + 2
+                while len(lines) < 2 and time.monotonic() < deadline:
+                    ready, _, _ = select.select([proc.stdout], [], [], max(0, deadline - time.monotonic()))
+                    chunk = os.read(proc.stdout.fileno(), 4096) if ready else b""
+                    if not chunk:
+                        break
+                    buffered += chunk
+                    *done, buffered = buffered.split(b"\n")
+                    lines += done
+                running = proc.poll() is None  # it goes on until stopped
+            finally:
+                proc.kill()
+        self.assertTrue(running)
+        self.assertGreaterEqual(len(lines), 2, (lines, buffered))
+        first, second = (json.loads(line) for line in lines[:2])
+        self.assertEqual(first["birth"], "Friday, July 18, 1980 13:05:00")
+        self.assertEqual(first.keys(), second.keys())
+        self.assertGreaterEqual(float(second["total_seconds"]), float(first["total_seconds"]))
 
 
 if __name__ == "__main__":
