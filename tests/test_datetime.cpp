@@ -342,9 +342,8 @@ TEST_F(NowTest, ALeapSecondReadsAsTheSecondBeforeIt) {
         tm.tm_sec = c.local.s;
         EXPECT_EQ(shown(CDateTime::FromLocalTime(tm)), c.moment) << c.local.y << " " << c.local.s;
     }
-#ifdef _WIN32
-    GTEST_SKIP() << "the Windows runtime has no zone that counts leap seconds";
-#else
+    // The Windows runtime has no zone that counts leap seconds.
+#ifndef _WIN32
     if (!std::ifstream("/usr/share/zoneinfo/right/UTC"))
         GTEST_SKIP() << "no right/UTC zone (Debian's tzdata ships /usr/share/zoneinfo/right)";
     // Under right/UTC the clock counts the leap seconds: 1483228826 is the
