@@ -36,10 +36,18 @@ CDateTime::TimeSource& InstalledTimeSource() {
     return source;
 }
 
+// The zone is looked up afresh at every reading, so that a change of zone
+// (a laptop that travels, a user who picks another one) shows at the next
+// tick rather than after a restart: the conversions load it once and keep
+// it. glibc's tzset() re-reads TZ and, without TZ, /etc/localtime when that
+// file changed (one stat a call); the Windows runtime's _tzset() re-reads
+// TZ and, without it, the system's current zone.
 bool LocalTime(std::time_t t, std::tm& out) {
 #ifdef _WIN32
+    _tzset();
     return localtime_s(&out, &t) == 0;
 #else
+    tzset();
     return localtime_r(&t, &out) != nullptr;
 #endif
 }
@@ -143,18 +151,28 @@ DateTimeStatus CDateTime::FromParts(std::int32_t year, std::int32_t month, std::
 
 void CDateTime::SetTimeSource(TimeSource source) { InstalledTimeSource() = std::move(source); }
 
+CDateTime CDateTime::FromLocalTime(const std::tm& local) {
+    CDateTime t;
+    // tm_year + 1900 overflows for a clock some two billion years ahead.
+    if (local.tm_year < -1900 || local.tm_year > 9999 - 1900) {
+        t.m_status = DateTimeStatus::invalid;
+        return t;
+    }
+    const std::int32_t second = local.tm_sec == 60 ? 59 : local.tm_sec;
+    t.FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, second);
+    return t;
+}
+
 CDateTime CDateTime::Now() {
     const TimeSource& source = InstalledTimeSource();
     const std::time_t t = source ? source() : std::time(nullptr);
-    CDateTime now;
     std::tm tm{};
-    // tm_year + 1900 overflows for a clock some two billion years ahead.
-    if (t < 0 || !LocalTime(t, tm) || tm.tm_year > 9999 - 1900) {
+    if (t < 0 || !LocalTime(t, tm)) {
+        CDateTime now;
         now.m_status = DateTimeStatus::invalid;
         return now;
     }
-    now.FromParts(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
-    return now;
+    return FromLocalTime(tm);
 }
 
 CDateTime CDateTime::FromValue(double date, DateTimeStatus status) {

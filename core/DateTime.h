@@ -50,6 +50,11 @@ public:
     // The current local moment, to the whole second; invalid when the clock
     // reads before 1970 or past year 9999.
     static CDateTime Now();
+    // The moment of a broken-down local time as the C library's conversion
+    // gives it. A leap second (tm_sec 60, under a zone that counts them)
+    // reads as the 59th second: the figures stand still for that second as
+    // the clock does, instead of failing. Invalid outside years 0..9999.
+    static CDateTime FromLocalTime(const std::tm& local);
     // Replaces the clock that Now() reads (tests run against a fixed,
     // steppable clock). An empty function restores the system clock.
     static void SetTimeSource(TimeSource source);

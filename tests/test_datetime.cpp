@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <string>
 
 #include "DateTime.h"
@@ -266,8 +267,10 @@ protected:
     static std::string nowIn(const char* zone, std::time_t t) {
         test_tz::SetZone(zone);
         CDateTime::SetTimeSource([t] { return t; });
-        const CDateTime now = CDateTime::Now();
-        return now.Status() == DateTimeStatus::valid ? now.Format("%Y-%m-%d %H:%M:%S") : "invalid";
+        return shown(CDateTime::Now());
+    }
+    static std::string shown(const CDateTime& moment) {
+        return moment.Status() == DateTimeStatus::valid ? moment.Format("%Y-%m-%d %H:%M:%S") : "invalid";
     }
     test_tz::SavedZone savedZone_;
 };
@@ -314,6 +317,41 @@ TEST_F(NowTest, NegativeClockIsInvalidAndTheSameSecondGivesEqualMoments) {
     // An invalid current moment makes every span invalid.
     CDateTime::SetTimeSource([] { return std::time_t{-5}; });
     EXPECT_EQ(CDateTime::Now().Difference(a).Status(), DateTimeStatus::invalid);
+}
+
+TEST_F(NowTest, ALeapSecondReadsAsTheSecondBeforeIt) {
+    // Broken-down local times as the C library's conversion gives them.
+    struct Case {
+        Parts local;
+        const char* moment;
+    } cases[] = {
+        {{2016, 12, 31, 23, 59, 60}, "2016-12-31 23:59:59"},
+        {{2015, 6, 30, 23, 59, 60}, "2015-06-30 23:59:59"},
+        {{2016, 12, 31, 23, 59, 59}, "2016-12-31 23:59:59"},
+        {{2017, 1, 1, 0, 0, 0}, "2017-01-01 00:00:00"},
+        {{2016, 12, 31, 23, 59, 61}, "invalid"},
+        {{10000, 1, 1, 0, 0, 0}, "invalid"},
+    };
+    for (const Case& c : cases) {
+        std::tm tm{};
+        tm.tm_year = c.local.y - 1900;
+        tm.tm_mon = c.local.mo - 1;
+        tm.tm_mday = c.local.d;
+        tm.tm_hour = c.local.h;
+        tm.tm_min = c.local.mi;
+        tm.tm_sec = c.local.s;
+        EXPECT_EQ(shown(CDateTime::FromLocalTime(tm)), c.moment) << c.local.y << " " << c.local.s;
+    }
+    // The Windows runtime has no zone that counts leap seconds.
+#ifndef _WIN32
+    if (!std::ifstream("/usr/share/zoneinfo/right/UTC"))
+        GTEST_SKIP() << "no right/UTC zone (Debian's tzdata ships /usr/share/zoneinfo/right)";
+    // Under right/UTC the clock counts the leap seconds: 1483228826 is the
+    // one at the end of 2016, which the conversion gives as 23:59:60.
+    EXPECT_EQ(nowIn("right/UTC", 1483228825), "2016-12-31 23:59:59");
+    EXPECT_EQ(nowIn("right/UTC", 1483228826), "2016-12-31 23:59:59");
+    EXPECT_EQ(nowIn("right/UTC", 1483228827), "2017-01-01 00:00:00");
+#endif
 }
 
 TEST_F(NowTest, SystemClockIsValidAndRecent) {
