@@ -36,9 +36,6 @@ int g_wake[2] = {-1, -1};                  // a handler writes here to wake the 
 
 constexpr char kShowCursor[] = "\x1b[?25h";
 constexpr char kHideCursor[] = "\x1b[?25l";
-// Column 0, the frame's last line and anything below it erased: what the
-// shell writes next starts on a clean line, not after the hint.
-constexpr char kLeaveFrame[] = "\r\x1b[J";
 
 bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
@@ -89,7 +86,7 @@ void setHandler(int sig, void (*handler)(int)) {
 bool leaveFrame() {
     if (!g_raw || !g_drawn) return true;
     g_drawn = 0;
-    return writeAll(STDOUT_FILENO, kLeaveFrame, sizeof kLeaveFrame - 1);
+    return writeAll(STDOUT_FILENO, kWatchLeave, sizeof kWatchLeave - 1);
 }
 
 // SIGINT, SIGTERM, SIGQUIT, SIGHUP: restore, then end the way the signal
@@ -172,22 +169,6 @@ TerminalSize terminalSize() {
     return {size.ws_row, size.ws_col};
 }
 
-constexpr char kHint[] = "press q or Ctrl-C to stop";
-constexpr char kTooSmall[] = "terminal too small to show all lines; q to stop";
-
-// The lines of one frame: the figures and the hint, or as many figures as
-// fit above a last line that says the rest are missing.
-std::vector<std::string> frameLines(const std::vector<std::string>& figures, std::size_t rows) {
-    if (rows == 0 || rows > figures.size()) {
-        std::vector<std::string> all = figures;
-        all.push_back(kHint);
-        return all;
-    }
-    std::vector<std::string> shown(figures.begin(), figures.begin() + static_cast<std::ptrdiff_t>(rows - 1));
-    shown.push_back(kTooSmall);
-    return shown;
-}
-
 long long monotonicMs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -244,25 +225,21 @@ int watchLoop(const CDateTime& birth, std::ostream& err, const WatchSignals& sig
         if (g_drawn && size != drawnSize) {
             // The terminal may have rewrapped or cut the old figures: start
             // afresh at the top of a cleared screen.
-            constexpr char kClearScreen[] = "\x1b[H\x1b[2J";
-            writeAll(STDOUT_FILENO, kClearScreen, sizeof kClearScreen - 1);
+            writeAll(STDOUT_FILENO, kWatchClearScreen, sizeof kWatchClearScreen - 1);
             g_drawn = 0;
         }
         const auto lines = FigureLines(birth, CDateTime::Now());
         frame.clear();
         if (!lines) {
-            if (g_drawn) frame += kLeaveFrame;  // the date line takes the hint's place
+            if (g_drawn) frame += kWatchLeave;  // the date line takes the hint's place
             g_drawn = 0;
             frame += birth.Format(kLongDatePattern) + "\n";
             writeAll(STDOUT_FILENO, frame.data(), frame.size());
             err << form::kCalculateError << "\n";
             return kCliCalcError;
         }
-        // Up to the frame's first line; a count of 0 would still move one.
-        if (g_drawn && linesAbove > 0) frame += "\x1b[" + std::to_string(linesAbove) + "A";
-        const std::vector<std::string> shown = frameLines(*lines, size.rows);
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            frame += "\r\x1b[2K" + FitToWidth(shown[i], size.columns) + (i + 1 < shown.size() ? "\n" : "\r");
+        const std::vector<std::string> shown = WatchFrameLines(*lines, size.rows);
+        frame = WatchFrameText(shown, size.columns, g_drawn ? linesAbove : 0);
         linesAbove = shown.size() - 1;
         drawnSize = size;
         g_drawn = 1;  // from the first byte on: a signal mid-frame still leaves a clean line
