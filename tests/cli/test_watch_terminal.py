@@ -4,6 +4,11 @@ short for the figures is told so, a resize is followed, and however the watch
 ends the cursor is left at column 0 of a clean line.
 
     python3 test_watch_terminal.py path/to/yearwise-cli
+    python3 test_watch_terminal.py path/to/yearwise-cli.exe RUNNER...
+
+With a RUNNER (e.g. scripts/wine-run --prefix DIR) the Windows program runs
+in the console that Wine makes of the pseudo-terminal: the same frames, the
+same clean line after q or Ctrl+C.
 """
 import fcntl
 import os
@@ -18,6 +23,7 @@ import time
 import unittest
 
 CLI = None
+RUNNER = []  # the command that runs a Windows program here, if it is one
 FIELDS = ["7", "18", "1980", "1", "1", "1", "AM"]
 FIGURE_STARTS = ["Friday, July 18, 1980", "Age: ", "Total Years: ", "Total Months: ", "Total Weeks: ",
                  "Total Days: ", "Total Hours: ", "Total Minutes: ", "Total Seconds: "]
@@ -123,7 +129,7 @@ class Watch:
     def __init__(self, rows, columns):
         self.master, slave = os.openpty()
         set_size(self.master, rows, columns)
-        self.proc = subprocess.Popen([CLI, "--watch"] + FIELDS, stdin=slave, stdout=slave,
+        self.proc = subprocess.Popen(RUNNER + [CLI, "--watch"] + FIELDS, stdin=slave, stdout=slave,
                                      stderr=subprocess.DEVNULL, start_new_session=True,
                                      preexec_fn=own_terminal)
         os.close(slave)
@@ -178,12 +184,13 @@ class WatchInATerminal(unittest.TestCase):
         self.assertEqual(screen.scrolls, 0, lines)
 
     def frame_at_bottom(self, rows):
-        """Ready once a whole frame stands: the cursor on its last line."""
+        """Ready once a whole frame stands: its last line written. (Where the
+        hidden cursor stands is not asked: Wine's console moves it lazily.)"""
         row = min(rows, len(FIGURE_STARTS) + 1) - 1
 
         def ready(screen):
             last = screen.lines()[row]
-            return screen.row == row and screen.column == 0 and (HINT in last or TOO_SMALL in last)
+            return HINT in last or TOO_SMALL in last
         return ready
 
     def test_redraws_fit_the_terminal_and_follow_resizes(self):
@@ -192,11 +199,13 @@ class WatchInATerminal(unittest.TestCase):
         rows, columns = sizes[0]
         w = self.start(rows, columns)
         screen = Screen(rows, columns)
-        fed = self.follow(w, screen, 0, self.frame_at_bottom(rows), "the first frame")
+        fed = self.follow(w, screen, 0, self.frame_at_bottom(rows), "the first frame", timeout=30)
         # several redraws in place: none may scroll
         time.sleep(1.2)
         fed = self.follow(w, screen, fed, self.frame_at_bottom(rows), "the redraws")
         self.assertFigures(screen, rows)
+        if RUNNER:
+            return  # Wine's console keeps the size it started with
         for rows, columns in sizes[1:]:
             with self.subTest(rows=rows, columns=columns):
                 resized_at = len(w.output)
@@ -216,20 +225,24 @@ class WatchInATerminal(unittest.TestCase):
                     self.assertLess(len(line), columns, line)  # cut, not wrapped
 
     def test_however_the_watch_ends_the_shell_gets_a_clean_line(self):
+        ctrl_c = lambda w: os.write(w.master, b"\x03")
+        quit_key = lambda w: os.write(w.master, b"q")
         ends = [
-            ("Ctrl-C", lambda w: os.write(w.master, b"\x03"), -signal.SIGINT),
+            ("Ctrl-C", ctrl_c, -signal.SIGINT),
             ("SIGTERM", lambda w: w.proc.send_signal(signal.SIGTERM), -signal.SIGTERM),
             ("SIGHUP", lambda w: w.proc.send_signal(signal.SIGHUP), -signal.SIGHUP),
-            ("q", lambda w: os.write(w.master, b"q"), 0),
+            ("q", quit_key, 0),
         ]
+        if RUNNER:  # Windows: Ctrl+C ends with STATUS_CONTROL_C_EXIT, of which Wine keeps the low byte
+            ends = [("Ctrl-C", ctrl_c, 0xC000013A & 0xFF), ("q", quit_key, 0)]
         for rows in (6, 24):
             for name, end, status in ends:
                 with self.subTest(end=name, rows=rows):
                     w = self.start(rows)
                     screen = Screen(rows, 80)
-                    fed = self.follow(w, screen, 0, self.frame_at_bottom(rows), "the first frame")
+                    fed = self.follow(w, screen, 0, self.frame_at_bottom(rows), "the first frame", timeout=30)
                     end(w)
-                    self.assertEqual(w.proc.wait(5), status)
+                    self.assertEqual(w.proc.wait(30), status)
                     while w.read():
                         pass
                     screen.feed(bytes(w.output[fed:]))
@@ -242,4 +255,5 @@ class WatchInATerminal(unittest.TestCase):
 
 if __name__ == "__main__":
     CLI = os.path.abspath(sys.argv.pop(1))
+    RUNNER, sys.argv[1:] = sys.argv[1:], []
     unittest.main(verbosity=2)
