@@ -18,12 +18,14 @@ import signal
 import struct
 import subprocess
 import sys
+import tempfile
 import termios
 import time
 import unittest
 
 CLI = None
 RUNNER = []  # the command that runs a Windows program here, if it is one
+CLOCK_JUMP = os.environ.get("YW_CLOCK_JUMP_LIB")  # a preloaded clock that fails on cue
 FIELDS = ["7", "18", "1980", "1", "1", "1", "AM"]
 FIGURE_STARTS = ["Friday, July 18, 1980", "Age: ", "Total Years: ", "Total Months: ", "Total Weeks: ",
                  "Total Days: ", "Total Hours: ", "Total Minutes: ", "Total Seconds: "]
@@ -126,11 +128,11 @@ def own_terminal():
 class Watch:
     """The watch on a fresh pseudo-terminal of rows x columns."""
 
-    def __init__(self, rows, columns):
+    def __init__(self, rows, columns, env=None, stderr=subprocess.DEVNULL):
         self.master, slave = os.openpty()
         set_size(self.master, rows, columns)
         self.proc = subprocess.Popen(RUNNER + [CLI, "--watch"] + FIELDS, stdin=slave, stdout=slave,
-                                     stderr=subprocess.DEVNULL, start_new_session=True,
+                                     stderr=stderr, start_new_session=True, env=env,
                                      preexec_fn=own_terminal)
         os.close(slave)
         self.output = bytearray()
@@ -154,9 +156,23 @@ class Watch:
         os.close(self.master)
 
 
+def dynamically_linked(path):
+    """Whether an ELF program names a dynamic loader, which preloads libraries."""
+    with open(path, "rb") as f:
+        head = f.read(64)
+        if head[:4] != b"\x7fELF" or head[4] != 2:  # 64-bit programs only
+            return False
+        offset, size, count = (int.from_bytes(head[a:b], "little") for a, b in ((32, 40), (54, 56), (56, 58)))
+        for i in range(count):
+            f.seek(offset + i * size)
+            if int.from_bytes(f.read(4), "little") == 3:  # PT_INTERP
+                return True
+    return False
+
+
 class WatchInATerminal(unittest.TestCase):
-    def start(self, rows, columns=80):
-        w = Watch(rows, columns)
+    def start(self, rows, columns=80, **kw):
+        w = Watch(rows, columns, **kw)
         self.addCleanup(w.close)
         return w
 
@@ -251,6 +267,37 @@ class WatchInATerminal(unittest.TestCase):
                     self.assertFalse([line for line in lines if HINT in line or TOO_SMALL in line], lines)
                     self.assertTrue(lines[0].startswith(FIGURE_STARTS[0]), lines)  # the figures stay
                     self.assertEqual(screen.scrolls, 0, lines)
+
+
+    def test_a_clock_error_leaves_the_date_line_and_a_clean_line(self):
+        if RUNNER or not CLOCK_JUMP:
+            self.skipTest("no clock to make fail here")
+        if not dynamically_linked(CLI):
+            self.skipTest("a static program takes no preloaded clock")
+        work = tempfile.mkdtemp()
+        jump = os.path.join(work, "jump")
+        self.addCleanup(lambda: (os.path.exists(jump) and os.remove(jump), os.rmdir(work)))
+        for rows in (6, 24):
+            with self.subTest(rows=rows), tempfile.TemporaryFile() as err:
+                env = dict(os.environ, LD_PRELOAD=CLOCK_JUMP, YW_CLOCK_JUMP=jump)
+                w = self.start(rows, env=env, stderr=err)
+                screen = Screen(rows, 80)
+                fed = self.follow(w, screen, 0, self.frame_at_bottom(rows), "the first frame")
+                open(jump, "w").close()  # the next reading of the clock fails
+                try:
+                    self.assertEqual(w.proc.wait(5), 1)
+                finally:
+                    os.remove(jump)
+                while w.read():
+                    pass
+                screen.feed(bytes(w.output[fed:]))
+                lines = screen.lines()
+                self.assertEqual((screen.column, lines[screen.row]), (0, ""), (screen.row, lines))
+                self.assertFalse([line for line in lines if HINT in line or TOO_SMALL in line], lines)
+                # the date line, as a single reading would print it, last
+                self.assertTrue(lines[screen.row - 1].startswith(FIGURE_STARTS[0]), lines)
+                err.seek(0)
+                self.assertIn(b"An error has occured while attempting to calculate age\n", err.read())
 
 
 if __name__ == "__main__":
