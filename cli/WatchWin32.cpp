@@ -3,10 +3,12 @@
 // console given back as it was found however the watch ends (q, Ctrl+C,
 // Ctrl+Break, closing the window, a failed write).
 //
-// The lines are put at their places in the screen buffer with the console
-// functions, which every console has. Virtual-terminal sequences are not
-// used: a console may accept ENABLE_VIRTUAL_TERMINAL_PROCESSING and still
-// drop cursor movements (Wine's does), and then each redraw would scroll.
+// A console that acts on virtual-terminal sequences gets the same frames as
+// a POSIX terminal; any other has the lines put at their places in its
+// screen buffer with the console functions. Accepting the mode is not taken
+// as acting on it: a console may take ENABLE_VIRTUAL_TERMINAL_PROCESSING and
+// still count the sequences as text (Wine's does), so one harmless cursor
+// movement is tried first.
 #include "Watch.h"
 
 #include "Cli.h"
@@ -24,10 +26,8 @@ namespace {
 // Set by the control handler, which runs on a thread of its own.
 HANDLE g_stop = nullptr;      // a control event asks the watch to end
 HANDLE g_restored = nullptr;  // the console is given back: the process may end
-volatile LONG g_control = -1; // the control event that came, or -1
 
 BOOL WINAPI onControl(DWORD type) {
-    InterlockedExchange(&g_control, static_cast<LONG>(type));
     SetEvent(g_stop);
     // After a close, log-off or shut-down the process ends as this returns:
     // the console is given back first (or after a moment, whatever happens).
@@ -54,6 +54,9 @@ public:
         // Ctrl+C stays a control event (processed input) and reaches onControl.
         SetConsoleMode(in_, (inMode_ & ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT)) |
                                 ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT);
+        vt_ = SetConsoleMode(out_, outMode_ | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING) &&
+              SequencesMoveTheCursor();
+        if (!vt_) SetConsoleMode(out_, outMode_);
         CONSOLE_CURSOR_INFO hidden = cursor_;
         hidden.bVisible = FALSE;
         SetConsoleCursorInfo(out_, &hidden);
@@ -80,7 +83,7 @@ public:
     // refuses the write.
     bool Draw(const std::vector<std::string>& shown, WindowSize size) {
         if (drawn_ && size != drawnSize_ && !Clear()) return false;
-        const bool ok = DrawLines(shown, size);
+        const bool ok = vt_ ? DrawVt(shown, size) : DrawLines(shown, size);
         drawn_ = ok;
         drawnSize_ = size;
         lines_ = static_cast<SHORT>(shown.size());
@@ -91,6 +94,7 @@ public:
     bool Leave() {
         if (!drawn_) return true;
         drawn_ = false;
+        if (vt_) return Write(kWatchLeave);
         CONSOLE_SCREEN_BUFFER_INFO info{};
         if (!GetConsoleScreenBufferInfo(out_, &info)) return false;
         const COORD last{0, static_cast<SHORT>(top_ + lines_ - 1)};
@@ -106,6 +110,25 @@ public:
     }
 
 private:
+    // One column to the right by a sequence, from column 0: a console that
+    // counts the sequence as text ends four columns on instead. On a
+    // terminal behind the console the step is invisible.
+    bool SequencesMoveTheCursor() {
+        CONSOLE_SCREEN_BUFFER_INFO before{};
+        CONSOLE_SCREEN_BUFFER_INFO after{};
+        const bool moved = Write("\r") && GetConsoleScreenBufferInfo(out_, &before) && Write("\x1b[1C") &&
+                           GetConsoleScreenBufferInfo(out_, &after) &&
+                           after.dwCursorPosition.X == before.dwCursorPosition.X + 1 &&
+                           after.dwCursorPosition.Y == before.dwCursorPosition.Y;
+        Write("\r");
+        return moved;
+    }
+
+    bool DrawVt(const std::vector<std::string>& shown, WindowSize size) {
+        const std::size_t above = drawn_ ? static_cast<std::size_t>(lines_ - 1) : 0;
+        return Write(WatchFrameText(shown, static_cast<std::size_t>(size.columns), above));
+    }
+
     // The lines written at their places in the buffer, which never scrolls
     // it once the frame has its room.
     bool DrawLines(const std::vector<std::string>& shown, WindowSize size) {
@@ -134,6 +157,7 @@ private:
     // the next frame starts at the top of a cleared window.
     bool Clear() {
         drawn_ = false;
+        if (vt_) return Write(kWatchClearScreen);
         CONSOLE_SCREEN_BUFFER_INFO info{};
         if (!GetConsoleScreenBufferInfo(out_, &info)) return false;
         const COORD top{0, info.srWindow.Top};
@@ -149,10 +173,11 @@ private:
     DWORD outMode_ = 0;
     CONSOLE_CURSOR_INFO cursor_{};
     bool entered_ = false;
+    bool vt_ = false;  // the console acts on virtual-terminal sequences
     bool drawn_ = false;
     WindowSize drawnSize_;
     SHORT lines_ = 0;  // of the drawn frame
-    SHORT top_ = 0;    // the buffer row of its first line
+    SHORT top_ = 0;    // the buffer row of its first line, without sequences
 };
 
 enum class Wait { tick, quit, resized, control, error };

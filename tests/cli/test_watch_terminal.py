@@ -67,6 +67,9 @@ class Screen:
         elif final == "A":
             self.row = max(0, self.row - max(first, 1))
             return
+        elif final == "C":
+            self.column = min(self.columns - 1, self.column + max(first, 1))
+            return
         elif final == "H":
             self.row = min(self.rows, max(first, 1)) - 1
             self.column = min(self.columns, max(n[1] if len(n) > 1 else 1, 1)) - 1
