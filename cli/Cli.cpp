@@ -45,7 +45,9 @@ std::optional<std::string> parseArgs(const std::vector<std::string>& args, Optio
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (optionsEnded || a.rfind("--", 0) != 0) {
+        if (!optionsEnded && a == "/?") {  // the Windows way of asking for help
+            o.help = true;
+        } else if (optionsEnded || a.rfind("--", 0) != 0) {
             o.fields.push_back(a);
         } else if (a == "--") {
             optionsEnded = true;

@@ -1,6 +1,8 @@
 // yearwise-cli --watch on a POSIX terminal: the figures redrawn in place
-// twice a second, the terminal always given back as it was found, however
-// the watch ends (q, a signal, a stop, a hang-up, a failed write).
+// twice a second, never more lines than the terminal has rows (a redraw
+// that scrolled would leave a copy in the scroll-back each time), and the
+// terminal always given back as it was found, however the watch ends (q, a
+// signal, a stop, a hang-up, a failed write).
 #include "Watch.h"
 
 #include "Cli.h"
@@ -20,6 +22,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,7 +30,8 @@ namespace {
 termios g_saved{};
 volatile std::sig_atomic_t g_raw = 0;      // the terminal is in the watch's mode
 volatile std::sig_atomic_t g_resumed = 0;  // SIGCONT came: re-enter the mode and redraw
-volatile std::sig_atomic_t g_resized = 0;  // SIGWINCH came: the terminal has a new width
+volatile std::sig_atomic_t g_resized = 0;  // SIGWINCH came: the terminal has a new size
+volatile std::sig_atomic_t g_drawn = 0;    // the cursor is on the last line of a drawn frame
 int g_wake[2] = {-1, -1};                  // a handler writes here to wake the loop
 
 constexpr char kShowCursor[] = "\x1b[?25h";
@@ -60,6 +64,7 @@ void enterRaw() {
 void restoreTerminal() {
     if (!g_raw) return;
     g_raw = 0;
+    g_drawn = 0;  // a frame left standing is the shell's screen now
     writeAll(STDOUT_FILENO, kShowCursor, sizeof kShowCursor - 1);
     tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
 }
@@ -76,10 +81,19 @@ void setHandler(int sig, void (*handler)(int)) {
     sigaction(sig, &action, nullptr);
 }
 
+// Erases the hint under the figures, once, where a frame is standing.
+// Async-signal-safe.
+bool leaveFrame() {
+    if (!g_raw || !g_drawn) return true;
+    g_drawn = 0;
+    return writeAll(STDOUT_FILENO, kWatchLeave, sizeof kWatchLeave - 1);
+}
+
 // SIGINT, SIGTERM, SIGQUIT, SIGHUP: restore, then end the way the signal
 // would have ended the program, so the exit status still names it.
 void onEndSignal(int sig) {
     const int savedErrno = errno;
+    leaveFrame();
     restoreTerminal();
     setHandler(sig, SIG_DFL);
     raise(sig);  // delivered once this handler returns
@@ -142,11 +156,17 @@ private:
     struct sigaction old_[7] {};
 };
 
-// Columns of the terminal; 0 when it does not say.
-std::size_t TerminalWidth() {
+// Rows and columns of the terminal; 0 where it does not say.
+struct TerminalSize {
+    std::size_t rows = 0;
+    std::size_t columns = 0;
+    bool operator==(const TerminalSize&) const = default;
+};
+
+TerminalSize terminalSize() {
     winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return 0;
-    return size.ws_col;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {};
+    return {size.ws_row, size.ws_col};
 }
 
 long long monotonicMs() {
@@ -189,7 +209,8 @@ Wait waitForTick() {
 }
 
 int watchLoop(const CDateTime& birth, std::ostream& err, const WatchSignals& signals) {
-    bool drawn = false;
+    std::size_t linesAbove = 0;  // of the drawn frame, above the cursor
+    TerminalSize drawnSize;
     std::string frame;
     for (;;) {
         if (g_resumed) {
@@ -197,46 +218,41 @@ int watchLoop(const CDateTime& birth, std::ostream& err, const WatchSignals& sig
             if (!g_raw) {  // back from a stop: the shell has written below the old figures
                 enterRaw();
                 signals.rearmStop();
-                drawn = false;
             }
         }
-        if (g_resized) {
-            // The terminal may have rewrapped the old figures: start afresh
-            // at the top of a cleared screen.
-            g_resized = 0;
-            if (drawn) {
-                constexpr char kClearScreen[] = "\x1b[H\x1b[2J";
-                writeAll(STDOUT_FILENO, kClearScreen, sizeof kClearScreen - 1);
-                drawn = false;
-            }
+        g_resized = 0;
+        const TerminalSize size = terminalSize();
+        if (g_drawn && size != drawnSize) {
+            // The terminal may have rewrapped or cut the old figures: start
+            // afresh at the top of a cleared screen.
+            writeAll(STDOUT_FILENO, kWatchClearScreen, sizeof kWatchClearScreen - 1);
+            g_drawn = 0;
         }
         const auto lines = FigureLines(birth, CDateTime::Now());
         frame.clear();
         if (!lines) {
-            if (drawn) frame += "\n";
+            if (g_drawn) frame += kWatchLeave;  // the date line takes the hint's place
+            g_drawn = 0;
             frame += birth.Format(kLongDatePattern) + "\n";
             writeAll(STDOUT_FILENO, frame.data(), frame.size());
             err << form::kCalculateError << "\n";
             return kCliCalcError;
         }
-        if (drawn) frame += "\x1b[" + std::to_string(lines->size()) + "A";
-        const std::size_t width = TerminalWidth();
-        for (const std::string& line : *lines) frame += "\r\x1b[2K" + FitToWidth(line, width) + "\n";
-        frame += FitToWidth("press q or Ctrl-C to stop", width) + "\r";
+        const std::vector<std::string> shown = WatchFrameLines(*lines, size.rows);
+        frame = WatchFrameText(shown, size.columns, g_drawn ? linesAbove : 0);
+        linesAbove = shown.size() - 1;
+        drawnSize = size;
+        g_drawn = 1;  // from the first byte on: a signal mid-frame still leaves a clean line
         if (!writeAll(STDOUT_FILENO, frame.data(), frame.size())) {
             const int error = errno;
             restoreTerminal();
             err << "yearwise-cli: cannot write the figures: " << std::strerror(error) << "\n";
             return kCliOutputLost;
         }
-        drawn = true;
         switch (waitForTick()) {
         case Wait::tick:
         case Wait::woken: break;
-        case Wait::quit: {
-            constexpr char kClearLine[] = "\x1b[2K\n";
-            return writeAll(STDOUT_FILENO, kClearLine, sizeof kClearLine - 1) ? kCliOk : kCliOutputLost;
-        }
+        case Wait::quit: return leaveFrame() ? kCliOk : kCliOutputLost;
         case Wait::hangUp:
             restoreTerminal();
             err << "yearwise-cli: the terminal went away; the watch ends\n";

@@ -327,15 +327,10 @@ TEST(Cli, HelpAndWatchWithoutATerminal) {
     const CliRun help = run({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("usage: yearwise-cli", 0), 0u);
-    // Tests run without a terminal on standard input, so --watch refuses;
-    // the Windows program has no --watch at all.
+    // Tests run without a terminal on standard input, so --watch refuses.
     const CliRun w = run({"--watch", "7", "18", "1980", "1", "1", "1", "AM"});
     EXPECT_EQ(w.code, 2);
-#ifdef _WIN32
-    EXPECT_NE(w.err.find("--watch is not available"), std::string::npos) << w.err;
-#else
     EXPECT_NE(w.err.find("needs a terminal"), std::string::npos) << w.err;
-#endif
     EXPECT_EQ(w.out, "");
 }
 

@@ -44,6 +44,18 @@ if(YW_LINUX_CLI)
   set_tests_properties(cli_parity PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT})
 endif()
 
+# yearwise-cli.exe /? gives the help as --help does.
+add_test(NAME cli_help_request COMMAND ${CMAKE_CURRENT_LIST_DIR}/cli-help $<TARGET_FILE:yearwise-cli> ${YW_WINE_RUN})
+set_tests_properties(cli_help_request PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT})
+
+# yearwise-cli.exe --watch in the console Wine makes of a pseudo-terminal,
+# read back through the same terminal model as the Linux program.
+find_program(YW_HOST_PYTHON python3 REQUIRED)
+add_test(NAME cli_watch_terminal
+  COMMAND ${YW_HOST_PYTHON} ${PROJECT_SOURCE_DIR}/tests/cli/test_watch_terminal.py $<TARGET_FILE:yearwise-cli> ${YW_WINE_RUN})
+set_tests_properties(cli_watch_terminal PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT}
+  ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
+
 # Yearwise.exe read from outside: the resources the host build generated
 # from res/ (icon group, strings, version record, both dialog templates)
 # must be those in the program file.
