@@ -16,10 +16,11 @@ import subprocess
 import sys
 import tempfile
 import termios
-import threading
 import time
 import unittest
 import fcntl
+
+from test_cli_process import Drain  # the pseudo-terminal reader the watch tests share
 
 CLI = None
 FIELDS = ["7", "18", "1980", "1", "1", "1", "AM"]
@@ -35,30 +36,6 @@ def total_seconds(screen):
 
 def env_without_tz():
     return {k: v for k, v in os.environ.items() if k != "TZ"}
-
-
-class Drain(threading.Thread):
-    """Reads a descriptor until it ends, so the program never blocks writing."""
-
-    def __init__(self, fd):
-        super().__init__(daemon=True)
-        self.fd, self.data, self.lock = fd, bytearray(), threading.Lock()
-        self.start()
-
-    def run(self):
-        while True:
-            try:
-                chunk = os.read(self.fd, 4096)
-            except OSError:
-                return
-            if not chunk:
-                return
-            with self.lock:
-                self.data += chunk
-
-    def text(self):
-        with self.lock:
-            return bytes(self.data)
 
 
 def private_mounts_refused():
