@@ -125,6 +125,8 @@ class LeapSecond(unittest.TestCase):
     libfaketime sets the program's clock to that moment."""
 
     def setUp(self):
+        if os.environ.get("YW_NO_PRELOAD"):
+            self.skipTest(os.environ["YW_NO_PRELOAD"])
         if shutil.which("faketime") is None:
             self.skipTest("faketime is not installed (Debian package faketime)")
         if not os.path.exists(os.path.join(ZONEINFO, "right/UTC")):
