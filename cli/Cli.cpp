@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <variant>
 
@@ -96,7 +95,7 @@ std::optional<CDateTime> parseNow(const std::string& text) {
     return t;
 }
 
-int finishOutput(std::ostream& out, std::ostream& err, const char* what, int code) {
+int finishOutput(OutputSink& out, OutputSink& err, const char* what, int code) {
     return FinishOutput(out, err, "yearwise-cli", what, code);
 }
 
@@ -122,7 +121,7 @@ std::string ShownArgument(const std::string& arg) {
     return text;
 }
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, OutputSink& out, OutputSink& err) {
     Options o;
     if (const auto fault = parseArgs(args, o)) {
         err << "yearwise-cli: " << *fault << "\n" << kUsage;
@@ -173,8 +172,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const std::optional<std::vector<std::string>> lines = FigureLines(birth, now);
     if (!lines) {
         out << birth.Format(kLongDatePattern) << "\n";
-        // Flushed before the message: err is tied to out and would flush it
-        // first, leaving the cause of a failed write unknown.
+        // Flushed before the message: the date line comes first where both
+        // reach one terminal, and a failed write is reported with its cause.
         const int code = finishOutput(out, err, "the figures", kCliCalcError);
         err << form::kCalculateError << "\n";
         return code;

@@ -1,7 +1,6 @@
 // The terminal front end: the same form rules and figures as the window.
 #pragma once
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ inline constexpr int kCliUsage = 2;      // usage fault or a field the form woul
 // write is reported on err with kCliOutputLost. --watch draws on the real
 // terminal; a signal that ends it is raised again once the terminal is
 // restored. --watch --json writes JSON Lines to out until the output is lost.
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCli(const std::vector<std::string>& args, OutputSink& out, OutputSink& err);
 
 // An argument as it may be shown in a message: cut to 40 characters with
 // "...", control and non-ASCII bytes written as \xNN and a backslash as \\.

@@ -6,10 +6,9 @@
 #include "OutputCheck.h"
 
 #include <chrono>
-#include <ostream>
 #include <thread>
 
-int RunJsonLines(const CDateTime& birth, std::ostream& out, std::ostream& err) {
+int RunJsonLines(const CDateTime& birth, OutputSink& out, OutputSink& err) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kRefresh = std::chrono::milliseconds(500);
     // Ticks on a fixed grid, so the time spent writing does not add up.

@@ -4,10 +4,10 @@
 
 #include "DateTime.h"
 
-#include <iosfwd>
+#include "OutputSink.h"
 
 // Writes one JSON object a line at each refresh, twice a second, each line
 // flushed as it is written, until the output is lost (exit code
 // kCliOutputLost), the clock gives no moment (kCliCalcError) or a signal
 // ends the program.
-int RunJsonLines(const CDateTime& birth, std::ostream& out, std::ostream& err);
+int RunJsonLines(const CDateTime& birth, OutputSink& out, OutputSink& err);

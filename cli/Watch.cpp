@@ -20,7 +20,6 @@
 #include <cstring>
 #include <ctime>
 #include <iterator>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -208,7 +207,7 @@ Wait waitForTick() {
     }
 }
 
-int watchLoop(const CDateTime& birth, std::ostream& err, const WatchSignals& signals) {
+int watchLoop(const CDateTime& birth, OutputSink& err, const WatchSignals& signals) {
     std::size_t linesAbove = 0;  // of the drawn frame, above the cursor
     TerminalSize drawnSize;
     std::string frame;
@@ -263,7 +262,7 @@ int watchLoop(const CDateTime& birth, std::ostream& err, const WatchSignals& sig
 
 }  // namespace
 
-int RunWatch(const CDateTime& birth, std::ostream& err) {
+int RunWatch(const CDateTime& birth, OutputSink& err) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         err << "yearwise-cli: --watch needs a terminal; run it without --watch for one reading\n";
         return kCliUsage;

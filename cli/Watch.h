@@ -4,12 +4,12 @@
 #include "DateTime.h"
 
 #include <cstddef>
-#include <iosfwd>
+#include "OutputSink.h"
 #include <string>
 #include <vector>
 
 // Runs the watch on the real terminal; the exit code for the program.
-int RunWatch(const CDateTime& birth, std::ostream& err);
+int RunWatch(const CDateTime& birth, OutputSink& err);
 
 // The lines of one frame on a terminal `rows` high (0: unknown): the
 // figures and the hint, or as many figures as fit above a last line that

@@ -17,7 +17,6 @@
 
 #include <windows.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -212,7 +211,7 @@ Wait waitForTick(HANDLE in) {
 // The exit code Windows gives a console program that Ctrl+C ends.
 constexpr DWORD kControlCExit = 0xC000013AUL;
 
-int watchLoop(Console& console, HANDLE in, const CDateTime& birth, std::ostream& err) {
+int watchLoop(Console& console, HANDLE in, const CDateTime& birth, OutputSink& err) {
     for (;;) {
         const auto lines = FigureLines(birth, CDateTime::Now());
         if (!lines) {
@@ -224,7 +223,7 @@ int watchLoop(Console& console, HANDLE in, const CDateTime& birth, std::ostream&
         const WindowSize size = console.Size();
         if (!console.Draw(WatchFrameLines(*lines, static_cast<std::size_t>(size.rows)), size)) {
             const DWORD error = GetLastError();
-            err << "yearwise-cli: cannot write the figures: error " << error << "\n";
+            err << "yearwise-cli: cannot write the figures: error " << std::to_string(error) << "\n";
             return kCliOutputLost;
         }
         switch (waitForTick(in)) {
@@ -243,7 +242,7 @@ int watchLoop(Console& console, HANDLE in, const CDateTime& birth, std::ostream&
 
 }  // namespace
 
-int RunWatch(const CDateTime& birth, std::ostream& err) {
+int RunWatch(const CDateTime& birth, OutputSink& err) {
     const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
     const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     Console console(in, out);

@@ -1,10 +1,12 @@
-#include <iostream>
+#include <cstdio>
 
 #include "Args.h"
 #include "Cli.h"
 
 int main(int argc, char** argv) {
-    const int code = RunCli(CommandArguments(argc, argv), std::cout, std::cerr);
-    std::cout.flush();
+    FileSink out(stdout);
+    FileSink err(stderr);
+    const int code = RunCli(CommandArguments(argc, argv), out, err);
+    out.Flush();
     return code;
 }

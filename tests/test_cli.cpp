@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <variant>
 
 #include "BirthArgs.h"
@@ -15,7 +14,7 @@ struct CliRun {
 };
 
 CliRun run(std::vector<std::string> args) {
-    std::ostringstream out, err;
+    StringSink out, err;
     const int code = RunCli(args, out, err);
     return {code, out.str(), err.str()};
 }
@@ -303,10 +302,11 @@ TEST(Cli, EchoedArgumentsAreEscapedAndCut) {
     }
 }
 
-// A stream that refuses every character, like a full disk.
-class RefusingBuffer : public std::streambuf {
-protected:
-    int_type overflow(int_type) override { return traits_type::eof(); }
+// Output that refuses every write, like a full disk.
+class RefusingSink : public OutputSink {
+public:
+    void Write(std::string_view) override {}
+    bool Flush() override { return false; }
 };
 
 TEST(Cli, OutputThatCannotBeWrittenFails) {
@@ -315,9 +315,8 @@ TEST(Cli, OutputThatCannotBeWrittenFails) {
           {"--help"},
           {"--version"},
           {"--json", "--now", kNow, "1980-07-18"}}) {
-        RefusingBuffer refusing;
-        std::ostream out(&refusing);
-        std::ostringstream err;
+        RefusingSink out;
+        StringSink err;
         EXPECT_EQ(RunCli(args, out, err), kCliOutputLost);
         EXPECT_EQ(err.str().rfind("yearwise-cli: cannot write the ", 0), 0u) << err.str();
     }

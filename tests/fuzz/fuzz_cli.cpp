@@ -3,7 +3,6 @@
 // draws on the real terminal.
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (args.size() > 16) return 0;
     std::erase(args, std::string("--watch"));
 
-    std::ostringstream out, err;
+    StringSink out, err;
     const int code = RunCli(args, out, err);
     check(code == kCliOk || code == kCliCalcError || code == kCliUsage);
     // Nothing the user typed reaches the terminal raw, and a message stays short.
