@@ -25,7 +25,7 @@ PREFIX ?= /usr/local
 # What `make run` may start, with the help page: no tests, no benchmarks.
 PROGRAMS = yearwise yearwise-cli yw_help
 
-.PHONY: all deps configure build test test-linux test-asan test-windows windows windows-build \
+.PHONY: all deps configure build test test-linux test-asan test-windows windows windows-build host-resources \
         run install package bench fuzz clean
 
 all: build
@@ -53,12 +53,16 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) --parallel 2
 	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure
 
-$(WIN_BUILD)/build.ninja: CMakeLists.txt cmake/mingw-i686.cmake | deps
+# The cross build links the host build's resource object, which must exist
+# before the cross build is configured.
+host-resources: configure
+	cmake --build $(BUILD) --target yw_win32_resources
+
+$(WIN_BUILD)/build.ninja: CMakeLists.txt cmake/mingw-i686.cmake | deps host-resources
 	cmake -S . -B $(WIN_BUILD) -G Ninja $(WIN_CMAKE_FLAGS)
 
 # Yearwise.exe, yearwise-cli.exe and the help page, in $(WIN_BUILD)/bin.
-windows: configure $(WIN_BUILD)/build.ninja
-	cmake --build $(BUILD) --target yw_win32_resources
+windows: host-resources $(WIN_BUILD)/build.ninja
 	cmake --build $(WIN_BUILD) --target yearwise yearwise-cli yw_help
 	@echo "Yearwise.exe, yearwise-cli.exe and the help page yearwise.html are in $(WIN_BUILD)/bin"
 
@@ -73,8 +77,7 @@ test-windows: build
 	    scripts/wine-run --prefix $(abspath $(WIN_BUILD))/wine --stop; exit $$status; }; \
 	fi
 
-windows-build: configure $(WIN_BUILD)/build.ninja
-	cmake --build $(BUILD) --target yw_win32_resources
+windows-build: host-resources $(WIN_BUILD)/build.ninja
 	cmake --build $(WIN_BUILD)
 
 fuzz:
