@@ -202,6 +202,18 @@ class WatchInATerminal(unittest.TestCase):
         self.assertIn(TOO_SMALL if rows <= len(FIGURE_STARTS) else HINT, last, lines)
         self.assertEqual(screen.scrolls, 0, lines)
 
+    def assertEndsOnACleanLine(self, w, screen, fed):
+        """The rest of the output read, the cursor stands at column 0 of an
+        empty line and neither the hint nor the notice is left; the screen's
+        lines for further checks."""
+        while w.read():
+            pass
+        screen.feed(bytes(w.output[fed:]))
+        lines = screen.lines()
+        self.assertEqual((screen.column, lines[screen.row]), (0, ""), (screen.row, lines))
+        self.assertFalse([line for line in lines if HINT in line or TOO_SMALL in line], lines)
+        return lines
+
     def frame_at_bottom(self, rows):
         """Ready once a whole frame stands: its last line written. (Where the
         hidden cursor stands is not asked: Wine's console moves it lazily.)"""
@@ -262,12 +274,7 @@ class WatchInATerminal(unittest.TestCase):
                     fed = self.follow(w, screen, 0, self.frame_at_bottom(rows), "the first frame", timeout=30)
                     end(w)
                     self.assertEqual(w.proc.wait(30), status)
-                    while w.read():
-                        pass
-                    screen.feed(bytes(w.output[fed:]))
-                    lines = screen.lines()
-                    self.assertEqual((screen.column, lines[screen.row]), (0, ""), (screen.row, lines))
-                    self.assertFalse([line for line in lines if HINT in line or TOO_SMALL in line], lines)
+                    lines = self.assertEndsOnACleanLine(w, screen, fed)
                     self.assertTrue(lines[0].startswith(FIGURE_STARTS[0]), lines)  # the figures stay
                     self.assertEqual(screen.scrolls, 0, lines)
 
@@ -291,12 +298,7 @@ class WatchInATerminal(unittest.TestCase):
                     self.assertEqual(w.proc.wait(5), 1)
                 finally:
                     os.remove(jump)
-                while w.read():
-                    pass
-                screen.feed(bytes(w.output[fed:]))
-                lines = screen.lines()
-                self.assertEqual((screen.column, lines[screen.row]), (0, ""), (screen.row, lines))
-                self.assertFalse([line for line in lines if HINT in line or TOO_SMALL in line], lines)
+                lines = self.assertEndsOnACleanLine(w, screen, fed)
                 # the date line, as a single reading would print it, last
                 self.assertTrue(lines[screen.row - 1].startswith(FIGURE_STARTS[0]), lines)
                 err.seek(0)
