@@ -169,12 +169,15 @@ class Install(unittest.TestCase):
         for program in ("yearwise", "yearwise-cli"):
             with self.subTest(program):
                 path = os.path.join(self.root, "bin", program)
-                header = run(["readelf", "-h", "-l", "-d", "--dyn-syms", "-W", path]).stdout
-                self.assertRegex(header, r"Type:\s+DYN")
-                self.assertIn("GNU_RELRO", header)
-                self.assertRegex(header, r"\(FLAGS\)\s+BIND_NOW|\(FLAGS_1\).*\bNOW\b")
-                self.assertIn("__stack_chk_fail", header)
-                self.assertRegex(header, r"__\w+_chk\b")
+                elf = run(["readelf", "-h", "-l", "-d", "--dyn-syms", "-W", path]).stdout
+                found = {
+                    "position-independent": bool(re.search(r"Type:\s+DYN", elf)),
+                    "RELRO": "GNU_RELRO" in elf,
+                    "bound at start": bool(re.search(r"\(FLAGS\)\s+BIND_NOW|\(FLAGS_1\).*\bNOW\b", elf)),
+                    "stack protector": "__stack_chk_fail" in elf,
+                    "fortified calls": bool(re.search(r"\b__\w+_chk@", elf)),
+                }
+                self.assertEqual([what for what, there in found.items() if not there], [])
 
     def test_version_and_help_need_no_display(self):
         env = without_display()
@@ -215,7 +218,10 @@ class Package(unittest.TestCase):
             files = sorted(line.split()[-1][len("./usr/"):] for line in listing if not line.startswith("d"))
             self.assertEqual(files, INSTALLED)
 
-            checked = run(["lintian", "--pedantic", "--no-tag-display-limit", deb])
+            # Every tag down to the pedantic and informational ones: lintian
+            # tells a missing immediate binding or unfortified calls only
+            # as information.
+            checked = run(["lintian", "--pedantic", "--display-info", "--no-tag-display-limit", deb])
             print(checked.stdout, end="")
             self.assertEqual(re.findall(r"(?m)^E: .*$", checked.stdout), [])
             self.assertEqual(re.findall(r"(?m)^\w: \S+: (hardening-\S+.*)$", checked.stdout), [])
