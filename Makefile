@@ -30,8 +30,19 @@ PROGRAMS = yearwise yearwise-cli yw_help
 
 all: build
 
+# What scripts/install-deps installs first: the Linux build's packages for
+# run, install and package; the Windows cross build and Wine only for the
+# goals that build the Windows programs; everything for test and bench.
+DEPS := linux
+ifneq ($(filter windows windows-build windows-package host-resources,$(MAKECMDGOALS)),)
+DEPS := windows
+endif
+ifneq ($(filter test test-linux test-asan test-windows bench,$(MAKECMDGOALS)),)
+DEPS := test
+endif
+
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS)
 
 $(BUILD)/build.ninja: CMakeLists.txt | deps
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)

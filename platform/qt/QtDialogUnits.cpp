@@ -1,5 +1,7 @@
 #include "QtDialogUnits.h"
 
+#include "DesktopFont.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
@@ -17,20 +19,23 @@ int MulDiv(int value, int numerator, int denominator) {
 
 QFont TemplateFont(const DialogTemplate& tmpl) {
     const QString family = QString::fromLatin1(tmpl.fontName);
+    // The desktop's general font, as its platform theme gives it: its size
+    // sets the template font's, so the whole layout follows the desktop.
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const double points = ws::TemplatePointSize(tmpl.pointSize, desktop.pointSizeF());
     // Looked up in the list of installed families, not by matching a font:
     // a match for a family the desktop lacks searches the fallbacks, and
     // its font would be thrown away.
     const QStringList installed = QFontDatabase::families();
     QFont font(family);
-    font.setPointSize(tmpl.pointSize);
     if (!installed.contains(family, Qt::CaseInsensitive)) {
-        // Not on this desktop: its general font at the same size, told to
-        // fall back on a sans serif only where that font is missing too
-        // (the hint makes the toolkit search the fallbacks once more).
-        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        // Not on this desktop: its general font, told to fall back on a
+        // sans serif only where that font is missing too (the hint makes
+        // the toolkit search the fallbacks once more).
+        font = desktop;
         if (!installed.contains(font.family(), Qt::CaseInsensitive)) font.setStyleHint(QFont::SansSerif);
-        font.setPointSize(tmpl.pointSize);
     }
+    font.setPointSizeF(points);
     return font;
 }
 

@@ -9,8 +9,9 @@
 
 namespace qtws {
 
-// The template's font, or the desktop's general font at its size where
-// the desktop lacks it.
+// The template's font, or the desktop's general font where the desktop
+// lacks it; at the template's size grown or shrunk with the desktop's font
+// size (DesktopFont.h).
 QFont TemplateFont(const DialogTemplate& tmpl);
 // The average character width and the height of `font`: what one
 // horizontal and one vertical dialog unit are measured from.

@@ -12,6 +12,7 @@ import re
 import subprocess
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
 
 SOURCE = os.environ.get("YW_SOURCE_DIR", "")
 BUILD = os.environ.get("YW_BUILD_DIR", "")
@@ -34,6 +35,7 @@ INSTALLED = sorted([
     "share/icons/hicolor/32x32/apps/org.example.Yearwise.png",
     "share/icons/hicolor/48x48/apps/org.example.Yearwise.png",
     "share/icons/hicolor/64x64/apps/org.example.Yearwise.png",
+    "share/icons/hicolor/scalable/apps/org.example.Yearwise.svg",
     "share/man/man1/yearwise-cli.1.gz",
     "share/man/man1/yearwise.1.gz",
     "share/metainfo/org.example.Yearwise.metainfo.xml",
@@ -84,6 +86,10 @@ class DesktopFiles(unittest.TestCase):
         with open(METAINFO, encoding="utf-8") as f:
             text = f.read()
         self.assertIn('<release version="%s" date="' % version_text(), text)
+        # What software centres show and filter by: the licence and the
+        # age rating (no content of any OARS kind).
+        self.assertRegex(text, r"<project_license>[^<]+</project_license>")
+        self.assertIn('<content_rating type="oars-1.1"/>', text)
         # Each screenshot is one of the pictures kept in docs/screenshots.
         shots = re.findall(r"<image[^>]*>https://www\.example\.org/yearwise/screenshots/([^<]+)</image>", text)
         self.assertTrue(shots)
@@ -137,8 +143,41 @@ class Install(unittest.TestCase):
         self.assertTrue(os.path.exists(os.path.join(self.root, "bin", entry["Exec"])))
         icons = glob.glob(os.path.join(self.root, "share/icons/hicolor/*/apps", entry["Icon"] + ".png"))
         self.assertEqual(len(icons), 7)
+        self.assertTrue(os.path.exists(
+            os.path.join(self.root, "share/icons/hicolor/scalable/apps", entry["Icon"] + ".svg")))
         with open(os.path.join(self.root, "share/metainfo/org.example.Yearwise.metainfo.xml")) as f:
             self.assertIn('<launchable type="desktop-id">org.example.Yearwise.desktop</launchable>', f.read())
+
+    def test_scalable_icon_is_well_formed_and_pixel_sharp(self):
+        svg = ET.parse(os.path.join(self.root, "share/icons/hicolor/scalable/apps/org.example.Yearwise.svg"))
+        root = svg.getroot()
+        self.assertEqual(root.tag, "{http://www.w3.org/2000/svg}svg")
+        self.assertEqual(root.get("viewBox"), "0 0 32 32")
+        self.assertEqual(root.get("shape-rendering"), "crispEdges")
+        rects = root.findall("{http://www.w3.org/2000/svg}rect")
+        self.assertTrue(rects)
+        for rect in rects:
+            # Whole units on the pixel grid, inside the picture.
+            x, y, w, h = (int(rect.get(k)) for k in ("x", "y", "width", "height"))
+            self.assertTrue(0 <= x < x + w <= 32 and 0 <= y < y + h <= 32, rect.attrib)
+            self.assertRegex(rect.get("fill"), r"^#[0-9a-f]{6}$")
+
+    def test_programs_are_hardened(self):
+        # What Debian's hardening flags leave in an ELF file: a position-
+        # independent executable, full RELRO (read-only relocations, bound at
+        # start), a stack protector and fortified C library calls.
+        for program in ("yearwise", "yearwise-cli"):
+            with self.subTest(program):
+                path = os.path.join(self.root, "bin", program)
+                elf = run(["readelf", "-h", "-l", "-d", "--dyn-syms", "-W", path]).stdout
+                found = {
+                    "position-independent": bool(re.search(r"Type:\s+DYN", elf)),
+                    "RELRO": "GNU_RELRO" in elf,
+                    "bound at start": bool(re.search(r"\(FLAGS\)\s+BIND_NOW|\(FLAGS_1\).*\bNOW\b", elf)),
+                    "stack protector": "__stack_chk_fail" in elf,
+                    "fortified calls": bool(re.search(r"\b__\w+_chk@", elf)),
+                }
+                self.assertEqual([what for what, there in found.items() if not there], [])
 
     def test_version_and_help_need_no_display(self):
         env = without_display()
@@ -179,9 +218,13 @@ class Package(unittest.TestCase):
             files = sorted(line.split()[-1][len("./usr/"):] for line in listing if not line.startswith("d"))
             self.assertEqual(files, INSTALLED)
 
-            checked = run(["lintian", "--no-tag-display-limit", deb])
+            # Every tag down to the pedantic and informational ones: lintian
+            # tells a missing immediate binding or unfortified calls only
+            # as information.
+            checked = run(["lintian", "--pedantic", "--display-info", "--no-tag-display-limit", deb])
             print(checked.stdout, end="")
             self.assertEqual(re.findall(r"(?m)^E: .*$", checked.stdout), [])
+            self.assertEqual(re.findall(r"(?m)^\w: \S+: (hardening-\S+.*)$", checked.stdout), [])
             self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
 
 

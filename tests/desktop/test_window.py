@@ -1,6 +1,7 @@
 """The real program's window belongs to its desktop entry: its WM_CLASS is
 the entry's StartupWMClass, and _NET_WM_ICON carries the icon at every size
-the icon theme has.
+the icon theme has. On a desktop whose font is 14 points instead of the
+usual 9, the window grows in proportion.
 
 Run under a virtual X display (xvfb-run) by CTest, with YW_PROGRAM and
 YW_SOURCE_DIR set.
@@ -9,6 +10,7 @@ YW_SOURCE_DIR set.
 import os
 import re
 import subprocess
+import tempfile
 import time
 import unittest
 
@@ -67,6 +69,41 @@ class Window(unittest.TestCase):
             sizes.append((width, height))
             at += 2 + width * height
         self.assertEqual(sorted(sizes), [(s, s) for s in THEME_SIZES])
+
+
+def window_size(env):
+    """The client size of the main window of one run of the program."""
+    env = dict(env)
+    env.pop("QT_QPA_PLATFORM", None)
+    process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        for _ in range(100):
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid), "--name", TITLE],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                info = subprocess.run(["xwininfo", "-id", found[0]], capture_output=True, text=True).stdout
+                return (int(re.search(r"Width: (\d+)", info).group(1)),
+                        int(re.search(r"Height: (\d+)", info).group(1)))
+            time.sleep(0.1)
+        raise AssertionError("the main window did not appear")
+    finally:
+        process.kill()
+        process.wait()
+
+
+class DesktopFontSize(unittest.TestCase):
+    def test_the_window_grows_with_the_desktops_font(self):
+        usual = window_size(os.environ)
+        with tempfile.TemporaryDirectory() as config:
+            # A KDE desktop's font setting, which Qt's KDE platform theme reads.
+            with open(os.path.join(config, "kdeglobals"), "w", encoding="utf-8") as f:
+                f.write("[General]\nfont=DejaVu Sans,14,-1,5,50,0,0,0,0,0\n")
+            large = window_size(dict(os.environ, QT_QPA_PLATFORMTHEME="kde", KDE_SESSION_VERSION="5",
+                                     XDG_CONFIG_HOME=config))
+        # In proportion to the font, within what whole pixels of font
+        # metrics allow.
+        for usual_side, large_side in zip(usual, large):
+            self.assertAlmostEqual(large_side / usual_side, 14 / 9, delta=0.1, msg=(usual, large))
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
 import zlib
 
 from test_make_ico import ICON, ROOT, read_xpm
@@ -80,8 +81,8 @@ class MakeHicolorTest(unittest.TestCase):
     def test_writes_exactly_the_theme_sizes(self):
         written = sorted(os.path.relpath(os.path.join(d, f), self.tmp.name)
                          for d, _, files in os.walk(self.tmp.name) for f in files)
-        self.assertEqual(written, sorted("%dx%d/apps/org.example.Yearwise.png" % (s, s)
-                                         for s in EXPECTED))
+        self.assertEqual(written, sorted(["%dx%d/apps/org.example.Yearwise.png" % (s, s)
+                                          for s in EXPECTED] + ["scalable/apps/org.example.Yearwise.svg"]))
 
     def test_every_size_is_its_source_scaled_by_whole_pixels(self):
         for size, (source, factor) in EXPECTED.items():
@@ -98,6 +99,27 @@ class MakeHicolorTest(unittest.TestCase):
                             self.assertEqual(got[3], 0, (x, y))
                         else:
                             self.assertEqual(got, (*want, 255), (x, y))
+
+    def test_scalable_icon_is_the_32_pixel_picture_square_by_square(self):
+        root = ET.parse(os.path.join(self.tmp.name, "scalable", "apps", "org.example.Yearwise.svg")).getroot()
+        ns = "{http://www.w3.org/2000/svg}"
+        self.assertEqual((root.tag, root.get("viewBox"), root.get("shape-rendering")),
+                         (ns + "svg", "0 0 32 32", "crispEdges"))
+        # Every pixel painted by exactly one whole-unit rectangle of its
+        # colour; transparent ones by none.
+        painted = [[[] for _ in range(32)] for _ in range(32)]
+        for rect in root.iter(ns + "rect"):
+            x, y, w, h = (int(rect.get(k)) for k in ("x", "y", "width", "height"))
+            fill = rect.get("fill")
+            colour = tuple(int(fill[i:i + 2], 16) for i in (1, 3, 5))
+            for py in range(y, y + h):
+                for px in range(x, x + w):
+                    painted[py][px].append(colour)
+        _, _, xpm_rows = read_xpm(os.path.join(ICON, "yearwise-32-256.xpm"))
+        for y in range(32):
+            for x in range(32):
+                want = xpm_rows[y][x]
+                self.assertEqual(painted[y][x], [] if want is None else [want], (x, y))
 
     def test_bad_input(self):
         with tempfile.TemporaryDirectory() as tmp:
