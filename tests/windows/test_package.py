@@ -344,7 +344,8 @@ def test_installer(wine, setup, version, publisher):
         check(wait_uninstalled(wine, install_dir), "the quiet uninstall string uninstalls within the time allowed")
         check(folder_listing(install_dir) == ["my settings.txt"],
               f"the uninstaller leaves the user's file and so its folder: {folder_listing(install_dir)}")
-        os.remove(user_file)
+        if os.path.exists(user_file):
+            os.remove(user_file)
 
         # Installed again and uninstalled with nothing of the user's in the
         # folder: nothing is left.
