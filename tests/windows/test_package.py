@@ -264,7 +264,7 @@ def test_installer(wine, setup, version, publisher):
     shortcut = os.path.join(programs_menu, "Yearwise.lnk")
 
     # A run cut short leaves an installation behind in the build's prefix.
-    if os.path.exists(install_dir) or wine.reg_values(KEY) is not None:
+    if os.path.exists(install_dir) or os.path.exists(shortcut) or wine.reg_values(KEY) is not None:
         print("removing an earlier run's installation")
         shutil.rmtree(install_dir, ignore_errors=True)
         wine.run("reg", "delete", KEY, "/f", check_exit=False)
