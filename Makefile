@@ -13,6 +13,7 @@ FUZZ_SECONDS ?= 120
 FUZZ_TARGETS = form fixed cli
 # The 32-bit Windows programs, cross-built with MinGW-w64 and run under Wine.
 WIN_BUILD ?= build-win32
+WIN64_BUILD ?= build-win64
 # The host build generates the resources from res/ and compiles them with
 # windres; the Windows programs link that object.
 WIN_CMAKE_FLAGS ?= $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
@@ -25,7 +26,7 @@ PREFIX ?= /usr/local
 # What `make run` may start, with the help page: no tests, no benchmarks.
 PROGRAMS = yearwise yearwise-cli yw_help
 
-.PHONY: all deps configure build test test-linux test-asan test-windows windows windows-build host-resources \
+.PHONY: all deps configure build test test-linux test-asan test-windows windows windows-build windows-package host-resources \
         run install package bench fuzz clean
 
 all: build
@@ -87,6 +88,17 @@ test-windows: build
 	  { xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir $(WIN_BUILD) --output-on-failure; status=$$?; \
 	    scripts/wine-run --prefix $(abspath $(WIN_BUILD))/wine --stop; exit $$status; }; \
 	fi
+
+# The download in $(WIN_BUILD): Yearwise-<version>-win32.zip and the
+# per-user installer Yearwise-<version>-setup.exe; where a 64-bit build is
+# configured ($(WIN64_BUILD)), its Yearwise-<version>-win64.zip beside them.
+windows-package: windows
+	cmake --build $(WIN_BUILD) --target windows_package
+	@if [ -f $(WIN64_BUILD)/build.ninja ]; then \
+	  cmake --build $(WIN64_BUILD) --target windows_package && \
+	  cmake -E copy $(WIN64_BUILD)/Yearwise-*-win64.zip $(WIN_BUILD)/; \
+	fi
+	@cd $(WIN_BUILD) && ls -1 Yearwise-*.zip Yearwise-*-setup.exe | sed 's|^|$(WIN_BUILD)/|'
 
 windows-build: host-resources $(WIN_BUILD)/build.ninja
 	cmake --build $(WIN_BUILD)

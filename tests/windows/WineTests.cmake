@@ -67,3 +67,21 @@ if(YW_HOST_BUILD AND TARGET yearwise)
             ${YW_HOST_BUILD}/res/win32/yearwise.ico ${YW_HOST_BUILD}/res/win32/yw_rcgen)
   set_tests_properties(yearwise_exe_resources PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1 TIMEOUT 120)
 endif()
+
+# The download (make windows-package) as a user meets it: the zip unpacked
+# and run from a folder of its own; the installer silently installed,
+# started, installed again, uninstalled, and nothing of it left.
+if(YW_PACKAGE_ZIP)
+  add_test(NAME windows_zip
+    COMMAND ${YW_HOST_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/test_package.py zip ${YW_PACKAGE_ZIP} ${YW_PACKAGE_VERSION}
+            -- ${YW_WINE_RUN})
+  set_tests_properties(windows_zip PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT}
+    ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;WINEPREFIX=${YW_WINEPREFIX}")
+endif()
+if(YW_PACKAGE_SETUP)
+  add_test(NAME windows_installer
+    COMMAND ${YW_HOST_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/test_package.py installer ${YW_PACKAGE_SETUP}
+            ${YW_PACKAGE_VERSION} ${YW_PACKAGE_PUBLISHER} -- ${YW_WINE_RUN})
+  set_tests_properties(windows_installer PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT}
+    ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;WINEPREFIX=${YW_WINEPREFIX}")
+endif()
