@@ -60,7 +60,7 @@ struct ControlInfo {
     bool readOnly;
     bool checked;
     bool hasImage;  // an icon static that shows a picture
-    std::string accessibleName;
+    std::string accessibleName;  // what a screen reader reads
 };
 std::vector<ws::Window> Controls(ws::Window dialog);   // template order
 ControlInfo Describe(ws::Window control);
