@@ -208,6 +208,8 @@ ControlInfo Describe(HWND control) {
     info.rect = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     info.visible = w->isVisibleTo(w->window());
     if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) info.accessibleName = S(a->text(QAccessible::Name));
+    info.givenName = S(w->accessibleName());
+    info.givenNameTaken = true;
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         info.rightAligned = edit->alignment() & Qt::AlignRight;
         info.hasBorder = edit->hasFrame();
