@@ -55,8 +55,8 @@ void ws::SetAccessibleName(Window window, const std::string& name) {
     IAccPropServices* s = Services();
     if (s == nullptr || !IsWindow(hwnd)) return;
     const std::wstring wide = Wide(name);
-    const bool taken =
-        SUCCEEDED(s->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, wide.c_str()));
+    const bool taken = SUCCEEDED(
+        s->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, wide.c_str()));
     if (taken && std::find(g_named.begin(), g_named.end(), hwnd) == g_named.end()) g_named.push_back(hwnd);
     if (TestObserver* o = Observer()) o->AccessibleNameGiven(hwnd, wide, taken);
 }

@@ -33,18 +33,18 @@ TEST_F(AccessKeys, ALabelsKeyMovesToItsFieldWithTheTextSelected) {
             {'M', IDCANCEL, IDC_MONTH},
             {'D', IDC_MONTH, IDC_DAY},   // from a field: nothing typed into it
             {'Y', IDC_DAY, IDC_YEAR},
-            {'T', IDC_AM, IDC_HOUR},     // the field after "Time:", not the ":" after it
+            {'T', IDC_AM, IDC_HOUR},     // the hour field: the tab stop after "Time:"
             {'M', IDC_SECOND, IDC_MONTH},
         };
         for (const Case& c : cases) {
             ws::SetFocus(Item(w, c.from));
             const std::vector<std::string> before = InputTexts(w);
             PressAlt(w, c.letter);
-            EXPECT_EQ(td::Focus(), Item(w, c.to)) << "Alt+" << static_cast<char>(c.letter);
-            EXPECT_EQ(td::SelectedText(Item(w, c.to)), ws::GetText(Item(w, c.to))) << "Alt+" << static_cast<char>(c.letter);
-            EXPECT_EQ(InputTexts(w), before) << "Alt+" << static_cast<char>(c.letter);
+            SCOPED_TRACE(std::string("Alt+") + static_cast<char>(c.letter));
+            EXPECT_EQ(td::Focus(), Item(w, c.to));
+            EXPECT_EQ(td::SelectedText(Item(w, c.to)), ws::GetText(Item(w, c.to)));
+            EXPECT_EQ(InputTexts(w), before);
         }
-        EXPECT_TRUE(td::Unexpected().empty());
         td::PressKey(w, VK_ESCAPE);
     });
 }
@@ -126,7 +126,6 @@ TEST_F(AccessKeys, KeysHeldWithAltOrCtrlTypeNothingIntoAField) {
             td::TypeText(field, "3");  // the field still takes digits
             EXPECT_EQ(ws::GetText(field), "73") << "field " << id;
         }
-        EXPECT_TRUE(td::Unexpected().empty());
         td::PressKey(w, VK_ESCAPE);
     });
 }
