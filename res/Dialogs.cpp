@@ -20,17 +20,19 @@ constexpr DWORD kGroup = kChild | BS_GROUPBOX | BS_LEFT;
 constexpr DWORD kOutput = kChild | WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL;
 constexpr DWORD kRightOutput = kOutput | ES_RIGHT;
 
+// An ampersand marks a control's access key (Alt and the letter): a
+// label's key moves to the field after it, a button's key presses it.
 const ControlTemplate kMainControls[] = {
-    {-1, "STATIC", kLabel, 0, "Month:", 7, 7, 23, 8},
+    {-1, "STATIC", kLabel, 0, "&Month:", 7, 7, 23, 8},
     {IDC_MONTH, "EDIT", kInput, 0, "", 37, 5, 96, 12},
     {IDC_SPIN_MONTH, "msctls_updown32", kUpDown, 0, "Spin1", 135, 8, 11, 6},
-    {-1, "STATIC", kLabel, 0, "Day:", 7, 23, 23, 8},
+    {-1, "STATIC", kLabel, 0, "&Day:", 7, 23, 23, 8},
     {IDC_DAY, "EDIT", kInput, 0, "", 37, 21, 96, 12},
     {IDC_SPIN_DAY, "msctls_updown32", kUpDown, 0, "Spin1", 135, 24, 11, 6},
-    {-1, "STATIC", kLabel, 0, "Year:", 7, 39, 23, 8},
+    {-1, "STATIC", kLabel, 0, "&Year:", 7, 39, 23, 8},
     {IDC_YEAR, "EDIT", kInput, 0, "", 37, 37, 96, 12},
     {IDC_SPIN_YEAR, "msctls_updown32", kUpDown, 0, "Spin1", 135, 40, 11, 6},
-    {-1, "STATIC", kLabel, 0, "Time:", 9, 55, 23, 8},
+    {-1, "STATIC", kLabel, 0, "&Time:", 9, 55, 23, 8},
     {IDC_HOUR, "EDIT", kInput, 0, "", 37, 53, 33, 13},
     {IDC_SPIN_HOUR, "msctls_updown32", kUpDown, 0, "Spin1", 183, 57, 11, 6},
     {-1, "STATIC", kColon, 0, ":", 72, 55, 8, 8},
@@ -39,9 +41,9 @@ const ControlTemplate kMainControls[] = {
     {-1, "STATIC", kColon, 0, ":", 110, 55, 8, 8},
     {IDC_SECOND, "EDIT", kInput, 0, "", 113, 53, 33, 13},
     {IDC_SPIN_SECOND, "msctls_updown32", kUpDown, 0, "Spin1", 207, 57, 11, 6},
-    {IDC_AM, "BUTTON", kCheck, 0, "AM", 149, 55, 27, 10},
-    {IDOK, "BUTTON", kDefButton, 0, "Calculate", 171, 5, 50, 14},
-    {IDCANCEL, "BUTTON", kButton, 0, "Close", 171, 21, 50, 14},
+    {IDC_AM, "BUTTON", kCheck, 0, "&AM", 149, 55, 27, 10},
+    {IDOK, "BUTTON", kDefButton, 0, "&Calculate", 171, 5, 50, 14},
+    {IDCANCEL, "BUTTON", kButton, 0, "Cl&ose", 171, 21, 50, 14},
     {IDC_BIRTH_GROUP, "BUTTON", kGroup, 0, "Enter a date and time above and press calculate", 3, 72, 219, 113},
     {-1, "STATIC", kLabel, 0, "Age:", 44, 85, 16, 8},
     {IDC_AGE, "EDIT", kOutput, 0, "", 67, 85, 150, 12},

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +107,20 @@ void PairBuddies(const std::vector<QWidget*>& controls) {
             const int width = upDown->width();
             upDown->setGeometry(field.right() + 1 - width, field.top(), width, field.height());
             buddy->setGeometry(field.left(), field.top(), field.width() - width, field.height());
+        }
+    }
+}
+
+void PairLabels(const std::vector<QWidget*>& controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(controls[i]);
+        const ControlRecord* r = Record(label);
+        if (r == nullptr || Has(r->style, SS_NOPREFIX) || QKeySequence::mnemonic(label->text()).isEmpty()) continue;
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            if (Has(Record(controls[j])->style, WS_TABSTOP)) {
+                label->setBuddy(controls[j]);
+                break;
+            }
         }
     }
 }

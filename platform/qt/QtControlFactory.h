@@ -22,5 +22,8 @@ using CommandSink = std::function<void(int id, QWidget* control)>;
 QWidget* MakeControl(const ControlTemplate& c, QWidget* dialog, QPoint baseUnits, const CommandSink& command);
 // Up-downs pair with the control before them and move inside its right end.
 void PairBuddies(const std::vector<QWidget*>& controls);
+// A label with an access key (an ampersand before a letter) hands the focus
+// to the next tab stop after it, as the dialog manager does for a static.
+void PairLabels(const std::vector<QWidget*>& controls);
 
 }  // namespace qtws

@@ -6,6 +6,7 @@
 #include "QtFieldEdit.h"
 #include "QtUpDown.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QWindow>
 
 #include <optional>
@@ -22,6 +24,18 @@ namespace qtws {
 
 namespace {
 ws::Rect SeamRect(const QRect& r) { return ws::Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+// A key press that would put a character into a field.
+bool TypesCharacter(const QKeyEvent& key) { return !key.text().isEmpty() && key.text().at(0).isPrint(); }
+
+// The clipboard and undo keys, which a field takes with Ctrl held.
+bool IsEditingKey(const QKeyEvent& key) {
+    for (QKeySequence::StandardKey k : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+                                        QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo}) {
+        if (key.matches(k)) return true;
+    }
+    return false;
+}
 }  // namespace
 
 DialogWindow* AsDialog(HWND h) { return ExactCast<DialogWindow>(ToNative(h)); }
@@ -89,6 +103,7 @@ void DialogWindow::BuildControls() {
         if (!m_byId.contains(c.id)) m_byId.insert(c.id, w);
     }
     PairBuddies(m_controls);
+    PairLabels(m_controls);
 }
 
 // Centres the whole frame, title bar included (see Centring.h). The frame's
@@ -202,6 +217,16 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool mouse = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
                        event->type() == QEvent::MouseButtonRelease;
     if (target != this && mouse && TransparentToMouse(target)) return false;
+    if (event->type() == QEvent::Shortcut) {
+        // A button's access key presses it at once, as the dialog manager's
+        // click does (Qt's own would wait for an animation).
+        auto* button = qobject_cast<QAbstractButton*>(target);
+        if (button != nullptr && Record(button) != nullptr && button->isEnabled()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            if (!static_cast<QShortcutEvent*>(event)->isAmbiguous()) button->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::ContextMenu) {
         // Right-click or the Menu key, wherever it lands in the window.
         m_menu.ShowContext(static_cast<QContextMenuEvent*>(event)->globalPos(), target);
@@ -244,13 +269,20 @@ bool DialogWindow::AfterPreTranslate(QWidget* target, QEvent* event, const MSG& 
                     return true;
                 }
             }
-            // ES_NUMBER: typed characters other than digits are refused;
-            // pasting is not typing and gets through.
-            const ControlRecord* r = Record(edit);
-            if (r && Has(r->style, ES_NUMBER) && !edit->isReadOnly() && !key->text().isEmpty() &&
-                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (!edit->isReadOnly() && TypesCharacter(*key)) {
+                // Keys held with Alt or Ctrl are commands, never text: only
+                // the clipboard and undo keys reach the field.
+                if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                    !IsEditingKey(*key)) {
+                    if (key->modifiers() & Qt::AltModifier) QApplication::beep();  // an access key nobody has
+                    return true;
+                }
+                // ES_NUMBER: typed characters other than digits are refused;
+                // pasting is not typing and gets through.
+                const ControlRecord* r = Record(edit);
                 const QChar ch = key->text().at(0);
-                if (ch.isPrint() && !(ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))) {
+                if (r && Has(r->style, ES_NUMBER) && !(key->modifiers() & Qt::ControlModifier) &&
+                    !(ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))) {
                     QApplication::beep();
                     return true;
                 }

@@ -207,7 +207,10 @@ ControlInfo Describe(HWND control) {
     const QRect g = w->geometry();
     info.rect = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     info.visible = w->isVisibleTo(w->window());
-    info.accessibleName = S(w->accessibleName());
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w))
+        info.accessibleName = S(a->text(QAccessible::Name));
+    info.givenName = S(w->accessibleName());
+    info.givenNameTaken = true;
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         info.rightAligned = edit->alignment() & Qt::AlignRight;
         info.hasBorder = edit->hasFrame();

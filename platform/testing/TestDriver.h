@@ -60,7 +60,12 @@ struct ControlInfo {
     bool readOnly;
     bool checked;
     bool hasImage;  // an icon static that shows a picture
-    std::string accessibleName;
+    std::string accessibleName;  // what a screen reader reads
+    // The name the program gave it for screen readers (empty: none), and
+    // whether the window system took it, so that accessibleName is that
+    // name (Wine's oleacc does not take it: MSAA there reads the label).
+    std::string givenName;
+    bool givenNameTaken;
 };
 std::vector<ws::Window> Controls(ws::Window dialog);   // template order
 ControlInfo Describe(ws::Window control);

@@ -67,6 +67,10 @@ void InstallMessageFilter();
 ws::Message ToSeam(const MSG& msg);
 MSG FromSeam(const ws::Message& msg);
 
+// The names given with ws::SetAccessibleName to the dialog and its
+// controls are dropped before the dialog goes.
+void ForgetAccessibleNames(HWND dialog);
+
 // What a test driver watches and steers. The program installs none.
 class TestObserver {
 public:
@@ -76,6 +80,9 @@ public:
     virtual void MenuIdle(HWND owner, HWND menuWindow) = 0;  // a menu is on screen and waits
     virtual void TextWritten(HWND control) = 0;
     virtual void ToolTipCreated(HWND tip) = 0;
+    // A name for screen readers was handed to oleacc; `taken`: it accepted
+    // it (Wine 8's oleacc does not implement the call).
+    virtual void AccessibleNameGiven(HWND window, const std::wstring& name, bool taken) = 0;
     virtual bool RealTimers() const = 0;             // false: ticks come only from the driver
 };
 TestObserver* Observer();

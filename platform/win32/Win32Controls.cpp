@@ -49,9 +49,4 @@ int ws::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
 
 bool ws::GetKeyState(WParam vk) { return (::GetKeyState(static_cast<int>(vk)) & 0x8000) != 0; }
 
-// Win32 has no call that names a control for screen readers without COM:
-// MSAA takes an edit field's name from the label before it in the
-// template, which is where this program's labels stand.
-void ws::SetAccessibleName(Window, const std::string&) {}
-
 ws::Window ws::GetLastActivePopup(Window window) { return ToHandle(::GetLastActivePopup(ToNative(window))); }

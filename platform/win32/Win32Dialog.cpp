@@ -307,6 +307,7 @@ void ws::DestroyWindow(Window window) {
         }
         d->timers.clear();
     }
+    ForgetAccessibleNames(hwnd);
     ::DestroyWindow(hwnd);
     if (d != nullptr) {
         RemovePropW(hwnd, kStateProp);

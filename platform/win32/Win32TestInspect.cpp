@@ -2,9 +2,35 @@
 // the system's message boxes, timers and the tool tip.
 #include "Win32TestPart.h"
 
+#include <objbase.h>
+#include <oleacc.h>
+
 using namespace w32;
 
 namespace testdriver {
+
+namespace {
+// The name a screen reader reads: the window's MSAA object asked for it.
+std::string AccessibleName(HWND h) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(h, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&object))))
+        return {};
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string out;
+    if (object->get_accName(self, &name) == S_OK && name != nullptr) {
+        out = Utf8(name, static_cast<int>(SysStringLen(name)));
+        SysFreeString(name);
+    }
+    object->Release();
+    return out;
+}
+}  // namespace
 
 bool IsClass(HWND window, const wchar_t* cls) {
     wchar_t name[64] = {};
@@ -55,6 +81,11 @@ ControlInfo Describe(ws::Window control) {
         info.hasImage = (info.style & SS_TYPEMASK) == SS_ICON && SendMessageW(h, STM_GETICON, 0, 0) != 0;
     }
     if (info.cls == "BUTTON") info.checked = SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    info.accessibleName = AccessibleName(h);
+    if (const auto given = Part().givenNames.find(h); given != Part().givenNames.end()) {
+        info.givenName = given->second.name;
+        info.givenNameTaken = given->second.taken;
+    }
     return info;
 }
 

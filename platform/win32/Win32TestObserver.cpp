@@ -20,6 +20,7 @@ const char* BackendName() { return "win32"; }
 void Win32Part::Attach() {
     menuItems.clear();
     choose = -1;
+    givenNames.clear();
     SetObserver(this);
 }
 

@@ -8,6 +8,7 @@
 
 #include "TestDriverCore.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,21 @@ public:
     HWND menuOwner = nullptr;
     std::vector<std::string> menuItems;
     int choose = -1;
+    // The names for screen readers the back end gave, and whether oleacc took each.
+    struct GivenName {
+        std::string name;
+        bool taken;
+    };
+    std::map<HWND, GivenName> givenNames;
 
     void ModalShown(HWND dialog) override;
     void MessageBoxComing() override;
     void MenuIdle(HWND owner, HWND menuWindow) override;
     void TextWritten(HWND control) override { Core().TextWritten(w32::ToHandle(control)); }
     void ToolTipCreated(HWND tip) override;
+    void AccessibleNameGiven(HWND window, const std::wstring& name, bool taken) override {
+        givenNames[window] = GivenName{w32::Utf8(name.c_str(), static_cast<int>(name.size())), taken};
+    }
     bool RealTimers() const override { return Core().RealTimers(); }
 
     void Attach() override;

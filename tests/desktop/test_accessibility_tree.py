@@ -105,6 +105,15 @@ class AccessibilityTree(unittest.TestCase):
                 self.assertFalse(state.contains(pyatspi.STATE_EDITABLE))
                 self.assertEqual(figure.description, description)
 
+    def test_access_keys_leave_the_words_as_they_are(self):
+        # The ampersand that marks an access key is not read out.
+        names = [c.name for c in self.children]
+        for label in ("Month:", "Day:", "Year:", "Time:"):
+            self.assertIn(label, names)
+        self.assertEqual([n for n in names if "&" in n], [])
+        keys = {name: self.named(name).queryAction().getKeyBinding(0) for name in BUTTONS}
+        self.assertEqual(keys, {"Calculate": "Alt+C", "Close": "Alt+O", "AM": "Alt+A"})
+
     def test_buttons_carry_their_help_as_description(self):
         for name, description in BUTTONS.items():
             with self.subTest(name):

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace td = testdriver;
 
@@ -30,5 +31,13 @@ protected:
         const INT_PTR result = dialog.DoModal();
         AfxGetApp()->m_pMainWnd = nullptr;
         return result;
+    }
+
+    // The program gave `control` this name for screen readers, and where
+    // the window system took it, a screen reader reads it.
+    static void ExpectAccessibleName(HWND control, const std::string& name) {
+        const td::ControlInfo info = td::Describe(control);
+        EXPECT_EQ(info.givenName, name);
+        if (info.givenNameTaken) EXPECT_EQ(info.accessibleName, name) << "given " << name;
     }
 };

@@ -250,14 +250,17 @@ TEST_F(Framework, ToolTipShowsAToolsTextWhenThePointerRestsOnIt) {
     });
 }
 
+// A name given is what a screen reader reads where the window system takes
+// it (on Windows in place of the label before the field, "Number:"); a
+// second one replaces the first.
 TEST_F(Framework, AccessibleNamesAreSettable) {
-    if (std::string(td::BackendName()) == "win32") {
-        GTEST_SKIP() << "Win32 names a field for screen readers from the label before it; there is no call to set one";
-    }
     CTestDlg dlg;
     RunAsMain(dlg, [&](HWND w) {
-        dlg.GetDlgItem(IDC_T_NUMBER)->SetAccessibleName("Number");
-        EXPECT_EQ(td::Describe(Item(w, IDC_T_NUMBER)).accessibleName, "Number");
+        EXPECT_EQ(td::Describe(Item(w, IDC_T_NUMBER)).givenName, "");
+        dlg.GetDlgItem(IDC_T_NUMBER)->SetAccessibleName("Number of things");
+        ExpectAccessibleName(Item(w, IDC_T_NUMBER), "Number of things");
+        dlg.GetDlgItem(IDC_T_NUMBER)->SetAccessibleName("Count");
+        ExpectAccessibleName(Item(w, IDC_T_NUMBER), "Count");
         td::PressKey(w, VK_ESCAPE);
     });
 }

@@ -76,14 +76,9 @@ TEST_F(HoverHelp, EveryToolShowsItsHelpAndLabelsShowNone) {
     });
 }
 
-TEST_F(HoverHelp, FieldsAreNamedForScreenReadersAndTheRefreshStaysQuiet) {
-    if (std::string(td::BackendName()) == "win32") {
-        // Neither a call that names a field nor a filter between a control
-        // and the screen reader exists there, so nothing of the program's
-        // own would be checked.
-        GTEST_SKIP() << "on Win32 MSAA names each field from the label before it, and every change of a text is "
-                        "offered to the screen reader, which decides what to read";
-    }
+// Without names of their own, Windows would call the hour field "Time:"
+// and the minute and second fields ":".
+TEST_F(HoverHelp, FieldsAreNamedForScreenReaders) {
     CMainDlg dlg;
     RunAsMain(dlg, [&](HWND w) {
         const std::vector<std::pair<int, std::string>> names = {
@@ -94,7 +89,22 @@ TEST_F(HoverHelp, FieldsAreNamedForScreenReadersAndTheRefreshStaysQuiet) {
             {IDC_TOTAL_HOURS, "Total Hours"}, {IDC_TOTAL_MINUTES, "Total Minutes"},
             {IDC_TOTAL_SECONDS, "Total Seconds"}, {IDC_HOMEPAGE, "Home page"}, {IDC_EMAIL, "E-mail"},
         };
-        for (const auto& [id, name] : names) EXPECT_EQ(td::Describe(Item(w, id)).accessibleName, name) << id;
+        for (const auto& [id, name] : names) {
+            SCOPED_TRACE(id);
+            ExpectAccessibleName(Item(w, id), name);
+        }
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+TEST_F(HoverHelp, TheRefreshStaysQuiet) {
+    if (std::string(td::BackendName()) == "win32") {
+        // No filter between a control and the screen reader exists there,
+        // so nothing of the program's own would be checked.
+        GTEST_SKIP() << "on Win32 every change of a text is offered to the screen reader, which decides what to read";
+    }
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
         PressCalculate(w);
         // The figures change twice a second without being read out...
         ws::SetFocus(Item(w, IDC_MONTH));

@@ -87,7 +87,7 @@ TEST_F(MainWindow, OpensWithTheTemplateControlsDefaultsAndIcons) {
 
         const std::vector<std::pair<int, std::string>> texts = {
             {IDC_MONTH, "7"}, {IDC_DAY, "18"}, {IDC_YEAR, "1980"}, {IDC_HOUR, "1"}, {IDC_MINUTE, "1"},
-            {IDC_SECOND, "1"}, {IDC_AM, "AM"}, {IDOK, "Calculate"}, {IDCANCEL, "Close"},
+            {IDC_SECOND, "1"}, {IDC_AM, "&AM"}, {IDOK, "&Calculate"}, {IDCANCEL, "Cl&ose"},
             {IDC_BIRTH_GROUP, "Enter a date and time above and press calculate"},
             {IDC_AGE, ""}, {IDC_TOTAL_YEARS, ""}, {IDC_TOTAL_MONTHS, ""}, {IDC_TOTAL_WEEKS, ""},
             {IDC_TOTAL_DAYS, ""}, {IDC_TOTAL_HOURS, ""}, {IDC_TOTAL_MINUTES, ""}, {IDC_TOTAL_SECONDS, ""},

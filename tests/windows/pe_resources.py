@@ -31,6 +31,13 @@ ICON_GROUP = 128
 ICON_IMAGES = [(32, 32, 16, 4), (16, 16, 16, 4), (32, 32, 0, 8)]
 STRINGS = {101: "&About Yearwise...", 57344: "Yearwise"}
 DIALOGS = {100: ("Yearwise *Freeware Version*", 10), 102: ("Yearwise *Freeware by Brenmor*", 40)}
+# The main window's texts in template order; "&" marks an access key.
+MAIN_TEXTS = [
+    "&Month:", "", "Spin1", "&Day:", "", "Spin1", "&Year:", "", "Spin1",
+    "&Time:", "", "Spin1", ":", "", "Spin1", ":", "", "Spin1", "&AM", "&Calculate", "Cl&ose",
+    "Enter a date and time above and press calculate", "Age:", "", "Total Years:", "", "Total Months:", "",
+    "Total Days:", "", "Total Hours:", "", "Total Minutes:", "", "Total Seconds:", "", "Total Weeks:", "", "", "",
+]
 VERSION_FIXED = {
     "signature": 0xFEEF04BD, "struc_version": 0x00010000,
     "file_version": (1, 0, 0, 1), "product_version": (1, 0, 0, 1),
@@ -319,6 +326,12 @@ class ResourceChecks(unittest.TestCase):
             decoded = read_dialog(data)
             self.assertEqual((decoded["caption"], len(decoded["controls"])), (caption, count))
             self.assertEqual(decoded["font"], ("MS Sans Serif", 8, 0, 0, 1))
+
+    def test_main_window_texts_and_their_access_keys(self):
+        texts = [text for _, text, _ in read_dialog(resource(RT_DIALOG, 102))["controls"]]
+        self.assertEqual(texts, MAIN_TEXTS)
+        keys = [t[t.index("&") + 1].lower() for t in texts if "&" in t]
+        self.assertEqual(len(keys), len(set(keys)), "two controls share an access key: %s" % keys)
 
 
 class ReaderChecks(unittest.TestCase):
