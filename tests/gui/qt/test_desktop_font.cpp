@@ -38,7 +38,7 @@ void ExpectNoTextClipped(HWND dialog) {
         const std::string text = td::Describe(h).text;
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
             ++labels;
-            const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+            const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic;
             const QRect need = fm.boundingRect(QRect(0, 0, label->width(), 10000), flags, label->text());
             EXPECT_LE(need.width(), label->width()) << text;
             EXPECT_LE(need.height(), label->height()) << text;
