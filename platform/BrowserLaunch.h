@@ -20,7 +20,7 @@ std::string FileUrl(const std::string& windowsPath, const std::string& anchor);
 // (ASSOCSTR_COMMAND): %1, %L and %l become the URL, quoted unless the
 // command already quotes them; %* and the other placeholders become
 // nothing, since the URL is the only argument; %% is '%'. A command with
-// no place for the URL gets it appended, quoted. The URL must come from
-// FileUrl (no quote, no space), so it cannot end a quoted argument or add
-// one.
+// no place for the URL gets it appended, quoted. The URL must hold no
+// double quote (one from FileUrl, or a Windows path), so that it cannot end
+// its quoted argument or add one.
 std::string BrowserCommandLine(const std::string& command, const std::string& url);
