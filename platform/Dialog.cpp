@@ -32,13 +32,24 @@ INT_PTR CDialog::DoModal() {
     if (owner == nullptr && AfxGetMainWnd() != this) owner = AfxGetMainWnd();
     HWND ownerWindow = owner ? owner->GetSafeHwnd() : nullptr;
 
+    // A back end may throw what went wrong on the way (the window could not
+    // be made, a handler failed): the window goes, and this object lets go
+    // of it, all the same.
+    struct Detacher {
+        CDialog* dialog;
+        ~Detacher() { dialog->Detach(); }
+    } detacher{this};
     HWND window = ws::CreateDialogFrom(*tmpl, ownerWindow, this);
     INT_PTR result = -1;
     if (window != nullptr) {
-        result = ws::RunModal(window);
+        try {
+            result = ws::RunModal(window);
+        } catch (...) {
+            ws::DestroyWindow(window);
+            throw;
+        }
         ws::DestroyWindow(window);
     }
-    Detach();
     return result;
 }
 
@@ -96,13 +107,8 @@ bool CDialog::UpdateForm(bool read) {
         return true;
     } catch (const CUserException&) {
         return false;
-    } catch (const std::bad_alloc&) {
-        AfxMessageBox("Out of memory.");
-    } catch (const std::exception& e) {
-        const std::string text = e.what();
-        AfxMessageBox(text.empty() ? "Internal application error." : text);
     } catch (...) {
-        AfxMessageBox("Internal application error.");
+        AfxMessageBox(ExceptionText(std::current_exception()));
     }
     return false;
 }

@@ -5,6 +5,8 @@
 #include "WindowSystem.h"
 #include "Wnd.h"
 
+#include <new>
+
 namespace {
 int g_openMessageBoxes = 0;
 }
@@ -23,3 +25,16 @@ int AfxMessageBox(const std::string& text, UINT type) {
 }
 
 bool AfxMessageBoxOpen() { return g_openMessageBoxes > 0; }
+
+std::string ExceptionText(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return "Out of memory.";
+    } catch (const std::exception& e) {
+        const std::string text = e.what();
+        if (!text.empty()) return text;
+    } catch (...) {
+    }
+    return "Internal application error.";
+}

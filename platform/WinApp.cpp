@@ -57,8 +57,17 @@ int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (app == nullptr) return 1;
     app->InitAppStrings();
-    if (app->StartUp()) {
-        std::fputs("StartUp asked for a message loop; this framework has none\n", stderr);
+    try {
+        if (app->StartUp()) {
+            std::fputs("StartUp asked for a message loop; this framework has none\n", stderr);
+        }
+    } catch (...) {
+        // What no window could handle (the window system reports a window it
+        // could not make this way too): one message, and a failed run. The
+        // windows are gone by now.
+        app->m_pMainWnd = nullptr;
+        AfxMessageBox(ExceptionText(std::current_exception()));
+        return 1;
     }
     return app->ExitInstance();
 }

@@ -33,7 +33,9 @@ std::string ModulePath();  // this program's file
 
 // Dialogs. CreateDialogFrom builds the window and its controls (hidden),
 // sends WM_INITDIALOG through the host (lParam: the new window) and returns
-// the window, or nullptr.
+// the window, or nullptr. A back end may throw instead, with what went wrong
+// (the Win32 one: the system's reason); RunModal and DestroyWindow may
+// throw what a handler threw while the system was running it.
 Window CreateDialogFrom(const DialogTemplate& tmpl, Window owner, DialogHost* host);
 int RunModal(Window dialog);          // centres, shows, disables the owner, loops
 void EndModal(Window dialog, int result);

@@ -1,5 +1,7 @@
 // Where the help is: the page's name, the context's anchor, and the places
-// the page is looked for, on Windows and POSIX paths.
+// the page is looked for, on Windows and POSIX paths; and how a browser
+// started by command line is handed the page.
+#include "BrowserLaunch.h"
 #include "HelpPage.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,57 @@ TEST(HelpPage, PlacesBesideTheProgramThenInstalled) {
     for (const auto& c : cases) {
         EXPECT_EQ(HelpPagePlaces(c.helpFile), (std::vector<std::string>{c.beside, c.installed})) << c.helpFile;
     }
+}
+
+TEST(BrowserLaunch, FileUrlOfAWindowsPath) {
+    const struct {
+        const char* path;
+        const char* anchor;
+        const char* url;
+    } cases[] = {
+        {"C:\\bin\\Yearwise.html", "context-20066", "file:///C:/bin/Yearwise.html#context-20066"},
+        {"Z:\\work\\build\\bin\\gui_tests.html", "context-20064",
+         "file:///Z:/work/build/bin/gui_tests.html#context-20064"},
+        {"C:\\Yearwise.html", "", "file:///C:/Yearwise.html"},
+        // What would end or split an argument, or read as part of the URL.
+        {"C:\\Program Files (x86)\\Year wise\\Yearwise.html", "context-20066",
+         "file:///C:/Program%20Files%20%28x86%29/Year%20wise/Yearwise.html#context-20066"},
+        {"C:\\a\"b\\%1 %*&^|<>#?.html", "x",
+         "file:///C:/a%22b/%251%20%25%2A%26%5E%7C%3C%3E%23%3F.html#x"},
+        // Beyond ASCII: UTF-8, byte by byte.
+        {"C:\\J\xc3\xbcrgen\\Yearwise.html", "context-20066",
+         "file:///C:/J%C3%BCrgen/Yearwise.html#context-20066"},
+        {"\\\\server\\share\\Yearwise.html", "context-20066", "file://server/share/Yearwise.html#context-20066"},
+        {"\\\\?\\C:\\long\\Yearwise.html", "context-20066", "file:///C:/long/Yearwise.html#context-20066"},
+        {"\\\\?\\UNC\\server\\share\\Yearwise.html", "", "file://server/share/Yearwise.html"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileUrl(c.path, c.anchor), c.url) << c.path;
+}
+
+TEST(BrowserLaunch, TheUrlIsTheCommandsOneArgument) {
+    const std::string url = "file:///C:/bin/Yearwise.html#context-20066";
+    const struct {
+        const char* command;
+        const char* line;
+    } cases[] = {
+        // Quoted by the command: the URL goes in as it is.
+        {"\"C:\\Program Files\\Mozilla Firefox\\firefox.exe\" -osint -url \"%1\"",
+         "\"C:\\Program Files\\Mozilla Firefox\\firefox.exe\" -osint -url \"file:///C:/bin/Yearwise.html#context-20066\""},
+        {"C:\\windows\\system32\\winebrowser.exe -nohome \"%1\"",
+         "C:\\windows\\system32\\winebrowser.exe -nohome \"file:///C:/bin/Yearwise.html#context-20066\""},
+        // Unquoted: quoted here.
+        {"\"C:\\Edge\\msedge.exe\" --single-argument %1",
+         "\"C:\\Edge\\msedge.exe\" --single-argument \"file:///C:/bin/Yearwise.html#context-20066\""},
+        {"browser.exe %L", "browser.exe \"file:///C:/bin/Yearwise.html#context-20066\""},
+        // Further arguments are not the URL's to give.
+        {"\"C:\\b.exe\" \"%1\" %* %2", "\"C:\\b.exe\" \"file:///C:/bin/Yearwise.html#context-20066\"  "},
+        {"b.exe /x %% \"%l\"", "b.exe /x % \"file:///C:/bin/Yearwise.html#context-20066\""},
+        // No place for the URL: appended.
+        {"\"C:\\b.exe\"", "\"C:\\b.exe\" \"file:///C:/bin/Yearwise.html#context-20066\""},
+        {"b.exe -new ", "b.exe -new \"file:///C:/bin/Yearwise.html#context-20066\""},
+        {"b.exe %", "b.exe % \"file:///C:/bin/Yearwise.html#context-20066\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BrowserCommandLine(c.command, url), c.line) << c.command;
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include "Centring.h"
 #include "DialogBytes.h"
 #include "Win32Backend.h"
+#include "Win32EntryPoint.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace w32 {
 
@@ -78,14 +80,20 @@ INT_PTR Forward(DialogState* state, UINT message, WPARAM wParam, LPARAM lParam) 
     return TRUE;
 }
 
-INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+// The dialog procedure (Windows calls it through EntryPoint). The window
+// owns its state from WM_INITDIALOG to WM_NCDESTROY, its last message.
+INT_PTR DialogMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        auto* state = reinterpret_cast<DialogState*>(lParam);
+        DialogState* state = reinterpret_cast<std::unique_ptr<DialogState>*>(lParam)->release();
         state->hwnd = hwnd;
         SetPropW(hwnd, kStateProp, state);
         state->initialised = true;
         // As on every back end, the framework learns its window here.
         return Forward(state, message, wParam, reinterpret_cast<LPARAM>(ToHandle(hwnd)));
+    }
+    if (message == WM_NCDESTROY) {
+        delete static_cast<DialogState*>(RemovePropW(hwnd, kStateProp));
+        return FALSE;
     }
     DialogState* state = StateOf(hwnd);
     if (state == nullptr || !state->initialised || state->destroyed) return FALSE;
@@ -108,7 +116,7 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 // dialogs (timer ticks above all) pass the pre-translation here.
 HHOOK g_filterHook = nullptr;
 
-LRESULT CALLBACK MessageFilter(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT FilterMessage(int code, WPARAM wParam, LPARAM lParam) {
     if (code >= 0 && lParam != 0) {
         MSG* msg = reinterpret_cast<MSG*>(lParam);
         const bool ours = t_ownPassDepth > 0 && SameMessage(*msg, t_ownPass);
@@ -158,6 +166,22 @@ void Centre(HWND dialog) {
     const ws::Point at =
         ws::CentredFrameOrigin(frame.right - frame.left, frame.bottom - frame.top, SeamRect(mi.rcWork), ownerFrame);
     SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The error of looking up the first control class that no one registered,
+// or ERROR_SUCCESS.
+DWORD MissingControlClass(const DialogTemplate& tmpl) {
+    for (int i = 0; i < tmpl.controlCount; ++i) {
+        const std::wstring cls = Wide(tmpl.controls[i].cls);
+        WNDCLASSEXW info{};
+        info.cbSize = sizeof info;
+        if (GetClassInfoExW(GetModuleHandleW(nullptr), cls.c_str(), &info) || GetClassInfoExW(nullptr, cls.c_str(), &info)) {
+            continue;
+        }
+        const DWORD error = GetLastError();
+        return error != ERROR_SUCCESS ? error : static_cast<DWORD>(ERROR_CLASS_DOES_NOT_EXIST);
+    }
+    return ERROR_SUCCESS;
 }
 
 bool HasIconGroup(int id) {
@@ -222,7 +246,9 @@ void Pump(MSG& msg) {
 }
 
 void InstallMessageFilter() {
-    if (g_filterHook == nullptr) g_filterHook = SetWindowsHookExW(WH_MSGFILTER, MessageFilter, nullptr, GetCurrentThreadId());
+    if (g_filterHook == nullptr) {
+        g_filterHook = SetWindowsHookExW(WH_MSGFILTER, EntryPoint<&FilterMessage>::Call, nullptr, GetCurrentThreadId());
+    }
 }
 
 }  // namespace w32
@@ -245,19 +271,47 @@ ws::Window ws::CreateDialogFrom(const DialogTemplate& tmpl, Window owner, Dialog
     std::vector<DWORD> aligned((bytes.size() + 3) / 4);
     std::memcpy(aligned.data(), bytes.data(), bytes.size());
 
+    // The window takes the state over at WM_INITDIALOG; until then (and
+    // when creation fails before it) this holds it.
     auto state = std::make_unique<DialogState>();
     state->host = host;
     state->tmpl = &tmpl;
     HWND ownerWindow = owner ? GetAncestor(ToNative(owner), GA_ROOT) : nullptr;
+    SetLastError(ERROR_SUCCESS);
     HWND hwnd = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(aligned.data()),
-                                           ownerWindow, DialogProc, reinterpret_cast<LPARAM>(state.get()));
-    if (hwnd == nullptr) return nullptr;
-    state.release();  // freed in DestroyWindow
+                                           ownerWindow, EntryPoint<&DialogMessage>::Call, reinterpret_cast<LPARAM>(&state));
+    DWORD error = GetLastError();
+    if (Failing()) {
+        if (hwnd != nullptr) ws::DestroyWindow(ToHandle(hwnd));
+        ThrowIfFailed();
+    }
+    if (hwnd == nullptr) {
+        // The dialog manager destroys what it had made, and the reason may
+        // go with it (Wine's): a control class that does not exist is the
+        // usual one, and the system says so when asked.
+        if (error == ERROR_SUCCESS) error = MissingControlClass(copy);
+        throw std::runtime_error(error == ERROR_SUCCESS ? std::string("The window could not be created.")
+                                                        : "The window could not be created: " + SystemErrorText(error));
+    }
     return ToHandle(hwnd);
 }
 
+namespace w32 {
+int RunModalLoop(HWND hwnd);
+}
+
 int ws::RunModal(Window dialog) {
+    ThrowIfFailed();  // a program that is failing opens nothing more
     HWND hwnd = ToNative(dialog);
+    int result = RunModalLoop(hwnd);
+    ThrowIfFailed();
+    return result;
+}
+
+namespace w32 {
+
+int RunModalLoop(HWND hwnd) {
+    const ModalRun run;
     DialogState* d = StateOf(hwnd);
     if (d == nullptr) return -1;
     if (d->ended) return d->result;
@@ -270,7 +324,9 @@ int ws::RunModal(Window dialog) {
     UpdateWindow(hwnd);
     if (TestObserver* o = Observer()) o->ModalShown(hwnd);
     MSG msg;
-    while (!d->ended) {
+    int result = -1;
+    // The window and its state may go while this runs (WM_NCDESTROY).
+    while ((d = StateOf(hwnd)) != nullptr && !d->ended && !Failing()) {
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
             // A quit request ends the run; the loop outside sees it too.
@@ -280,15 +336,23 @@ int ws::RunModal(Window dialog) {
             break;
         }
         if (got < 0) break;
-        Pump(msg);
+        // The pre-translation is the program's code too.
+        try {
+            Pump(msg);
+        } catch (...) {
+            KeepFailure(std::current_exception());
+        }
     }
+    if ((d = StateOf(hwnd)) != nullptr && d->ended) result = d->result;
     // Enabled before this window hides, so that the owner is activated.
     if (disableOwner) EnableWindow(owner, TRUE);
     SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | (owner ? 0 : SWP_NOACTIVATE));
     if (owner != nullptr && IsWindowVisible(owner)) SetActiveWindow(owner);
-    return d->result;
+    return result;
 }
+
+}  // namespace w32
 
 void ws::EndModal(Window dialog, int result) {
     DialogState* d = StateOf(ToNative(dialog));
@@ -308,11 +372,8 @@ void ws::DestroyWindow(Window window) {
         d->timers.clear();
     }
     ForgetAccessibleNames(hwnd);
-    ::DestroyWindow(hwnd);
-    if (d != nullptr) {
-        RemovePropW(hwnd, kStateProp);
-        delete d;
-    }
+    ::DestroyWindow(hwnd);  // its state goes with WM_NCDESTROY
+    ThrowIfFailed();
 }
 
 bool ws::HandleDialogKeys(Window dialog, Message* msg) {

@@ -2,6 +2,7 @@
 // modal window to the driver core once it is on screen, and reads each
 // menu as it opens. Message boxes and menus are the system's own
 // ("#32770", "#32768"); steps run inside their loops from a thread timer.
+#include "Win32EntryPoint.h"
 #include "Win32TestPart.h"
 
 using namespace w32;
@@ -42,9 +43,9 @@ void Win32Part::ToolTipCreated(HWND tip) {
 
 void Win32Part::DismissMessageBox(ws::Window box) { PostMessageW(ToNative(box), WM_COMMAND, IDOK, 0); }
 
-void Win32Part::Arm() { stepTimer = SetTimer(nullptr, stepTimer, 10, &Win32Part::OnStepTimer); }
+void Win32Part::Arm() { stepTimer = SetTimer(nullptr, stepTimer, 10, &EntryPoint<&Win32Part::OnStepTimer>::Call); }
 
-void CALLBACK Win32Part::OnStepTimer(HWND, UINT, UINT_PTR, DWORD) { Part().RunStep(); }
+void Win32Part::OnStepTimer(HWND, UINT, UINT_PTR, DWORD) { Part().RunStep(); }
 
 namespace {
 

@@ -48,7 +48,7 @@ public:
 
 private:
     void Arm();
-    static void CALLBACK OnStepTimer(HWND, UINT, UINT_PTR, DWORD);
+    static void OnStepTimer(HWND, UINT, UINT_PTR, DWORD);  // Windows calls it through EntryPoint
     void RunStep();
 };
 Win32Part& Part();
