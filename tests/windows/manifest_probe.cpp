@@ -3,12 +3,13 @@
 // Windows, or Wine, read the manifest and applied it, which no reading of
 // the file from outside can show.
 //
-//   manifest_probe window   Common Controls 6 and per-monitor (v2) DPI awareness
+//   manifest_probe window   the controls of Common Controls 6
 //   manifest_probe cli      the UTF-8 code page
 //
 // Prints what it found; exit status 0 when it is what the program's manifest
 // asks for, 1 when not, 2 on bad arguments.
 #include <windows.h>
+#include <commctrl.h>
 #include <shlwapi.h>
 
 #include <cstdio>
@@ -16,14 +17,30 @@
 
 namespace {
 
-unsigned CommonControlsMajor() {
+// The version Common Controls reports of itself; and whether the controls
+// are its version 6 ones: only those answer BCM_GETIDEALSIZE (a button of
+// version 5 is user32's, which does not know the message). Wine's version 6,
+// loaded from its side-by-side store, reports itself as 5.81.
+unsigned CommonControlsReported() {
     HMODULE comctl = LoadLibraryW(L"comctl32.dll");
     if (comctl == nullptr) return 0;
     const auto get = reinterpret_cast<DLLGETVERSIONPROC>(
         reinterpret_cast<void (*)()>(GetProcAddress(comctl, "DllGetVersion")));
     DLLVERSIONINFO info{};
     info.cbSize = sizeof info;
-    return get != nullptr && SUCCEEDED(get(&info)) ? info.dwMajorVersion : 0;
+    return get != nullptr && SUCCEEDED(get(&info)) ? info.dwMajorVersion * 100 + info.dwMinorVersion : 0;
+}
+
+bool ButtonsAreCommonControls6() {
+    INITCOMMONCONTROLSEX init{sizeof init, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&init);
+    HWND button = CreateWindowExW(0, L"Button", L"Calculate", WS_POPUP | BS_PUSHBUTTON, 0, 0, 10, 10, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (button == nullptr) return false;
+    SIZE size{};
+    const bool answered = SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&size)) != 0;
+    DestroyWindow(button);
+    return answered;
 }
 
 // "unaware", "system", "per-monitor" or "per-monitor-v2"; "unknown" where
@@ -57,10 +74,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: manifest_probe window|cli\n");
         return 2;
     }
-    const unsigned comctl = CommonControlsMajor();
+    const unsigned reported = CommonControlsReported();
+    const bool controls6 = ButtonsAreCommonControls6();
     const char* dpi = DpiAwareness();
     const unsigned acp = GetACP();
-    std::printf("comctl32 %u\ndpi-awareness %s\nansi-code-page %u\n", comctl, dpi, acp);
+    std::printf("comctl32 reports %u.%02u\nbuttons of Common Controls 6: %s\ndpi-awareness %s\nansi-code-page %u\n",
+                reported / 100, reported % 100, controls6 ? "yes" : "no", dpi, acp);
 
     bool ok = true;
     const auto expect = [&ok](bool good, const char* what) {
@@ -68,8 +87,10 @@ int main(int argc, char** argv) {
         ok = ok && good;
     };
     if (std::strcmp(argv[1], "window") == 0) {
-        expect(comctl == 6, "Common Controls 6 (visual styles)");
-        expect(std::strcmp(dpi, "per-monitor-v2") == 0, "per-monitor v2 DPI awareness");
+        // The DPI awareness is shown, not checked: Wine 8 scales no window
+        // itself and so makes every process per-monitor aware, manifest or
+        // not; tests/windows/pe_program.py checks the declaration.
+        expect(controls6, "the controls of Common Controls 6 (visual styles)");
     } else {
         expect(acp == CP_UTF8, "the UTF-8 code page");
     }
