@@ -11,22 +11,23 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 120
 FUZZ_TARGETS = form fixed cli
-# The 32-bit Windows programs, cross-built with MinGW-w64 and run under Wine.
+# The Windows programs, cross-built with MinGW-w64 and run under Wine: the
+# 32-bit ones (the main ones) and the 64-bit ones.
 WIN_BUILD ?= build-win32
 WIN64_BUILD ?= build-win64
-# The host build generates the resources from res/ and compiles them with
-# windres; the Windows programs link that object.
-WIN_CMAKE_FLAGS ?= $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
-  -DYW_LINUX_CLI=$(abspath $(BUILD))/bin/yearwise-cli \
-  -DYW_WIN32_RES_OBJECT=$(abspath $(BUILD))/res/win32/yearwise-res.o \
-  -DYW_HOST_BUILD=$(abspath $(BUILD))
+# The host build generates the resource scripts from res/; each Windows
+# build compiles them with its own windres.
+WIN_HOST_FLAGS = -DYW_LINUX_CLI=$(abspath $(BUILD))/bin/yearwise-cli -DYW_HOST_BUILD=$(abspath $(BUILD))
+WIN_CMAKE_FLAGS ?= $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake $(WIN_HOST_FLAGS)
+WIN64_CMAKE_FLAGS ?= $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake $(WIN_HOST_FLAGS)
 WIN_READY = scripts/windows-ready
 
 PREFIX ?= /usr/local
 # What `make run` may start, with the help page: no tests, no benchmarks.
 PROGRAMS = yearwise yearwise-cli yw_help
 
-.PHONY: all deps configure build test test-linux test-asan test-windows windows windows-build windows-package host-resources \
+.PHONY: all deps configure build test test-linux test-asan test-windows windows windows-build windows64-build \
+        windows-package host-resources \
         run install package bench fuzz clean
 
 all: build
@@ -35,7 +36,7 @@ all: build
 # run, install and package; the Windows cross build and Wine only for the
 # goals that build the Windows programs; everything for test and bench.
 DEPS := linux
-ifneq ($(filter windows windows-build windows-package host-resources,$(MAKECMDGOALS)),)
+ifneq ($(filter windows windows-build windows64-build windows-package host-resources,$(MAKECMDGOALS)),)
 DEPS := windows
 endif
 ifneq ($(filter test test-linux test-asan test-windows bench,$(MAKECMDGOALS)),)
@@ -65,29 +66,43 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) --parallel 2
 	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure
 
-# The cross build links the host build's resource object, which must exist
-# before the cross build is configured.
+# The cross builds compile the host build's resource scripts, which must
+# exist before they build.
 host-resources: configure
 	cmake --build $(BUILD) --target yw_win32_resources
 
 $(WIN_BUILD)/build.ninja: CMakeLists.txt cmake/mingw-i686.cmake | deps host-resources
 	cmake -S . -B $(WIN_BUILD) -G Ninja $(WIN_CMAKE_FLAGS)
 
-# Yearwise.exe, yearwise-cli.exe and the help page, in $(WIN_BUILD)/bin.
-windows: host-resources $(WIN_BUILD)/build.ninja
-	cmake --build $(WIN_BUILD) --target yearwise yearwise-cli yw_help
-	@echo "Yearwise.exe, yearwise-cli.exe and the help page yearwise.html are in $(WIN_BUILD)/bin"
+$(WIN64_BUILD)/build.ninja: CMakeLists.txt cmake/mingw-x86_64.cmake | deps host-resources
+	cmake -S . -B $(WIN64_BUILD) -G Ninja $(WIN64_CMAKE_FLAGS)
 
-# The Windows programs and their tests under Wine, all on one virtual X
-# display (Wine's windows need one, and its server keeps the display it
-# started with); skipped with a message where the cross compiler or Wine
-# cannot be had. The Wine server is ended however the tests end.
+# Yearwise.exe, yearwise-cli.exe and the help page, in $(WIN_BUILD)/bin
+# (32-bit) and $(WIN64_BUILD)/bin (64-bit).
+windows: host-resources $(WIN_BUILD)/build.ninja $(WIN64_BUILD)/build.ninja
+	cmake --build $(WIN_BUILD) --target yearwise yearwise-cli yw_help
+	cmake --build $(WIN64_BUILD) --target yearwise yearwise-cli yw_help
+	@echo "Yearwise.exe, yearwise-cli.exe and the help page yearwise.html are in $(WIN_BUILD)/bin (32-bit)" \
+	  "and $(WIN64_BUILD)/bin (64-bit)"
+
+# The Windows programs and their tests under Wine, 32-bit and then 64-bit,
+# each build's on one virtual X display (Wine's windows need one, and its
+# server keeps the display it started with); each skipped with a message
+# where its cross compiler or Wine cannot be had. The Wine servers are
+# ended however the tests end; a failure in either fails the whole.
 test-windows: build
-	@if $(WIN_READY); then \
+	@status=0; \
+	if $(WIN_READY) win32; then \
 	  $(MAKE) --no-print-directory windows-build && \
-	  { xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir $(WIN_BUILD) --output-on-failure; status=$$?; \
-	    scripts/wine-run --prefix $(abspath $(WIN_BUILD))/wine --stop; exit $$status; }; \
-	fi
+	  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir $(WIN_BUILD) --output-on-failure || status=1; \
+	  scripts/wine-run --prefix $(abspath $(WIN_BUILD))/wine --stop; \
+	fi; \
+	if $(WIN_READY) win64; then \
+	  $(MAKE) --no-print-directory windows64-build && \
+	  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir $(WIN64_BUILD) --output-on-failure || status=1; \
+	  scripts/wine-run --prefix $(abspath $(WIN64_BUILD))/wine --arch win64 --stop; \
+	fi; \
+	exit $$status
 
 # The download in $(WIN_BUILD): Yearwise-<version>-win32.zip and the
 # per-user installer Yearwise-<version>-setup.exe; where a 64-bit build is
@@ -102,6 +117,9 @@ windows-package: windows
 
 windows-build: host-resources $(WIN_BUILD)/build.ninja
 	cmake --build $(WIN_BUILD)
+
+windows64-build: host-resources $(WIN64_BUILD)/build.ninja
+	cmake --build $(WIN64_BUILD)
 
 fuzz:
 	@scripts/install-deps fuzz
@@ -131,4 +149,4 @@ bench: build
 	@scripts/bench $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(WIN64_BUILD)

@@ -25,7 +25,12 @@ set(CMAKE_C_FLAGS_INIT "-D__MINGW_USE_VC2005_COMPAT")
 set(CMAKE_CXX_FLAGS_INIT "-D__MINGW_USE_VC2005_COMPAT")
 
 # The C and C++ runtimes go into each .exe: nothing needs to stand beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# The headers: a program for Windows 6.0 (Vista) and later, which may use
+# 4 GB of address space, loaded at a random address (its relocations kept),
+# with data that cannot run as code.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ \
+-Wl,--major-subsystem-version,6,--minor-subsystem-version,0 \
+-Wl,--large-address-aware,--dynamicbase,--nxcompat")
 
 # One Wine prefix per build directory, never the user's own.
 set(YW_WINEPREFIX "${CMAKE_BINARY_DIR}/wine" CACHE PATH "Wine prefix the tests run in")

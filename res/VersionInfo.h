@@ -1,5 +1,5 @@
-// The version record: a fixed part and US-English strings. The Win32 build
-// writes it into the program file; here it is data the program can show.
+// The version records: a fixed part and US-English strings. The Win32 build
+// writes them into the program files; here they are data the program can show.
 #pragma once
 
 #include "TemplateVocabulary.h"
@@ -25,3 +25,5 @@ struct VersionRecord {
 };
 
 const VersionRecord& ProgramVersion();
+// yearwise-cli.exe's record.
+const VersionRecord& CliVersion();

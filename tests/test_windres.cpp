@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogBytes.h"
+#include "Manifest.h"
 #include "RcScript.h"
 #include "Resources.h"
 
@@ -233,6 +234,22 @@ TEST(RcScriptQuote, RefusesWhatAScriptCannotHold) {
     EXPECT_THROW(rcscript::Quote("bell\a"), rcscript::ScriptError);
     EXPECT_THROW(rcscript::Quote("del\x7F"), rcscript::ScriptError);
     EXPECT_THROW(rcscript::Quote("\xC3"), rcscript::ScriptError);
+}
+
+// The name goes into the manifest's XML as it is: what could break the XML
+// or that Windows refuses as an assembly name (the program would then not
+// start at all) is refused here.
+TEST(Manifest, RefusesAnAssemblyNameWindowsWouldRefuse) {
+    rcscript::ManifestOptions o;
+    o.version = &ProgramVersion();
+    for (const char* name : {"", "Year wise", "Year\"wise", "Year<wise", ".Yearwise", "Yearwise.", "Yearwise\xC3\xB6"}) {
+        o.name = name;
+        EXPECT_THROW(rcscript::Manifest(o), rcscript::ScriptError) << "\"" << name << "\"";
+    }
+    o.name = "Yearwise.Cli";
+    EXPECT_NO_THROW(rcscript::Manifest(o));
+    o.version = nullptr;
+    EXPECT_THROW(rcscript::Manifest(o), rcscript::ScriptError);
 }
 
 }  // namespace

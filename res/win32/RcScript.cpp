@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kVersionResource = 1;  // VS_VERSION_INFO
 constexpr int kDialogType = 5;       // RT_DIALOG: windres stores numbered user data under this type
+constexpr int kManifestResource = 1;  // CREATEPROCESS_MANIFEST_RESOURCE_ID: the one the loader reads
+constexpr int kManifestType = 24;     // RT_MANIFEST
 
 std::string Hex(unsigned long v, int digits) {
     char buf[32];
@@ -64,11 +66,17 @@ void Write(std::ostream& out, const Script& script) {
     for (const DialogFile& d : script.dialogs) {
         out << d.id << " " << kDialogType << " " << Quote(d.path) << "\n";
     }
-    out << "\n" << script.iconId << " ICON " << Quote(script.iconPath) << "\n\n";
+    if (!script.iconPath.empty()) out << "\n" << script.iconId << " ICON " << Quote(script.iconPath) << "\n";
+    if (!script.manifestPath.empty()) {
+        out << "\n" << kManifestResource << " " << kManifestType << " " << Quote(script.manifestPath) << "\n";
+    }
+    out << "\n";
 
-    out << "STRINGTABLE\nBEGIN\n";
-    for (const StringEntry& s : script.strings) out << "  " << s.id << ", " << Quote(s.text) << "\n";
-    out << "END\n\n";
+    if (!script.strings.empty()) {
+        out << "STRINGTABLE\nBEGIN\n";
+        for (const StringEntry& s : script.strings) out << "  " << s.id << ", " << Quote(s.text) << "\n";
+        out << "END\n\n";
+    }
 
     const auto version4 = [](const auto& parts) {
         return std::to_string(parts[0]) + "," + std::to_string(parts[1]) + "," + std::to_string(parts[2]) + "," +

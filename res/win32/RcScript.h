@@ -36,12 +36,15 @@ struct StringEntry {
     std::string text;
 };
 
+// A program's resources; what it lacks (dialogs, an icon, strings) is left
+// out of the script.
 struct Script {
     std::vector<DialogFile> dialogs;
     int iconId = 0;
     std::string iconPath;  // the .ico that scripts/make-ico writes
     std::vector<StringEntry> strings;
     const VersionRecord* version = nullptr;  // also gives the language of every resource
+    std::string manifestPath;  // the application manifest, as Manifest() writes it
 };
 
 void Write(std::ostream& out, const Script& script);

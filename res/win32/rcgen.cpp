@@ -1,11 +1,14 @@
-// yw_rcgen: writes the Windows program's resource script from the data in
-// res/, with each dialog template beside it as the builder's bytes.
+// yw_rcgen: writes the Windows programs' resource scripts from the data in
+// res/, with each dialog template and each manifest beside them.
 //
-//   yw_rcgen --out DIR --icon FILE.ico   writes DIR/yearwise.rc and DIR/dialog-N.bin
+//   yw_rcgen --out DIR --icon FILE.ico   writes DIR/yearwise.rc, DIR/yearwise-cli.rc,
+//                                        DIR/dialog-N.bin and DIR/NAME.manifest
 //   yw_rcgen --dialog N                  writes template N's bytes to standard output
 //
 // Exit status: 0 on success, 2 on bad arguments or data that cannot be written.
 #include "DialogBytes.h"
+#include "Manifest.h"
+#include "ProgramInfo.h"
 #include "RcScript.h"
 #include "ResourceIds.h"
 #include "Resources.h"
@@ -47,7 +50,23 @@ void WriteFile(const std::string& path, const char* data, std::size_t size) {
     if (!f) throw Failure{path + ": cannot write"};
 }
 
-void WriteScript(const std::string& dir, const std::string& icon) {
+void WriteText(const std::string& path, const std::string& text) { WriteFile(path, text.data(), text.size()); }
+
+// The script, and the manifest it names, of one program.
+void WriteProgram(const std::string& dir, const std::string& name, rcscript::Script& script,
+                  const rcscript::ManifestOptions& manifest) {
+    try {
+        script.manifestPath = dir + "/" + name + ".manifest";
+        WriteText(script.manifestPath, rcscript::Manifest(manifest));
+        std::ostringstream out;
+        rcscript::Write(out, script);
+        WriteText(dir + "/" + name + ".rc", out.str());
+    } catch (const rcscript::ScriptError& e) {
+        throw Failure{name + ": " + e.what()};
+    }
+}
+
+void WriteScripts(const std::string& dir, const std::string& icon) {
     if (FindIconResource(IDR_MAINFRAME) == nullptr) {
         throw Failure{"no icon group " + std::to_string(IDR_MAINFRAME) + " in the resources"};
     }
@@ -68,18 +87,22 @@ void WriteScript(const std::string& dir, const std::string& icon) {
         script.strings.push_back({id, std::move(text)});
     }
     script.version = &ProgramVersion();
+    rcscript::ManifestOptions manifest;
+    manifest.name = kProgramName;
+    manifest.version = script.version;
+    manifest.commonControls6 = true;
+    manifest.perMonitorDpi = true;
+    WriteProgram(dir, "yearwise", script, manifest);
 
-    std::string text;
-    {
-        std::ostringstream out;
-        try {
-            rcscript::Write(out, script);
-        } catch (const rcscript::ScriptError& e) {
-            throw Failure{e.what()};
-        }
-        text = out.str();
-    }
-    WriteFile(dir + "/yearwise.rc", text.data(), text.size());
+    // The terminal program: its version record and manifest only. It
+    // works in UTF-8 throughout, so its 8-bit code page is UTF-8 as well.
+    rcscript::Script cli;
+    cli.version = &CliVersion();
+    rcscript::ManifestOptions cliManifest;
+    cliManifest.name = std::string(kProgramName) + ".Cli";
+    cliManifest.version = cli.version;
+    cliManifest.utf8CodePage = true;
+    WriteProgram(dir, "yearwise-cli", cli, cliManifest);
 }
 
 bool ParseId(const std::string& s, int& id) {
@@ -103,7 +126,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (args.size() == 4 && args[0] == "--out" && args[2] == "--icon") {
-            WriteScript(args[1], args[3]);
+            WriteScripts(args[1], args[3]);
             return 0;
         }
         if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {

@@ -19,6 +19,9 @@ if(NOT YW_WINEPREFIX)
   set(YW_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
 endif()
 set(YW_WINE_RUN ${PROJECT_SOURCE_DIR}/scripts/wine-run --prefix ${YW_WINEPREFIX})
+if(YW_WINEARCH)
+  list(APPEND YW_WINE_RUN --arch ${YW_WINEARCH})
+endif()
 
 # Under Wine the programs run far slower than natively, and the first run
 # makes the prefix.
@@ -59,7 +62,6 @@ set_tests_properties(cli_watch_terminal PROPERTIES FIXTURES_REQUIRED wine TIMEOU
 # Yearwise.exe read from outside: the resources the host build generated
 # from res/ (icon group, strings, version record, both dialog templates)
 # must be those in the program file.
-set(YW_HOST_BUILD "" CACHE PATH "The Linux build that generated the Windows resources")
 if(YW_HOST_BUILD AND TARGET yearwise)
   find_program(YW_HOST_PYTHON python3 REQUIRED)
   add_test(NAME yearwise_exe_resources
@@ -84,4 +86,33 @@ if(YW_PACKAGE_SETUP)
             ${YW_PACKAGE_VERSION} ${YW_PACKAGE_PUBLISHER} -- ${YW_WINE_RUN})
   set_tests_properties(windows_installer PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT}
     ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;WINEPREFIX=${YW_WINEPREFIX}")
+endif()
+
+# Both programs' headers and manifests, and yearwise-cli.exe's version
+# record, read from outside.
+if(TARGET yearwise AND TARGET yearwise-cli)
+  find_program(YW_HOST_PYTHON python3 REQUIRED)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(YW_PE_MACHINE x86-64)
+  else()
+    set(YW_PE_MACHINE x86)
+  endif()
+  add_test(NAME windows_program_headers
+    COMMAND ${YW_HOST_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pe_program.py ${YW_PE_MACHINE}
+            $<TARGET_FILE:yearwise> $<TARGET_FILE:yearwise-cli>)
+  set_tests_properties(windows_program_headers PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1 TIMEOUT 120)
+endif()
+
+# The manifests in force under Wine: each program's compiled resources
+# linked into a probe that asks the loader what it made of them.
+if(TARGET yw_res_win32 AND TARGET yw_cli_res_win32)
+  foreach(kind window cli)
+    add_executable(manifest_probe_${kind} ${CMAKE_CURRENT_LIST_DIR}/manifest_probe.cpp)
+    target_compile_definitions(manifest_probe_${kind} PRIVATE _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+    target_link_libraries(manifest_probe_${kind} PRIVATE comctl32 user32)
+    add_test(NAME manifest_in_force_${kind} COMMAND manifest_probe_${kind} ${kind})
+    set_tests_properties(manifest_in_force_${kind} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT})
+  endforeach()
+  target_sources(manifest_probe_window PRIVATE $<TARGET_OBJECTS:yw_res_win32>)
+  target_sources(manifest_probe_cli PRIVATE $<TARGET_OBJECTS:yw_cli_res_win32>)
 endif()
