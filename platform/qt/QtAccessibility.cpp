@@ -463,4 +463,5 @@ void ws::Announce(Window dialog, const std::string& text) {
     qtws::Announcer* a = qtws::AnnouncerOf(d);
     if (a == nullptr) a = new qtws::Announcer(d);
     a->Say(qtws::Q(text));
+    if (qtws::TestObserver* o = qtws::Observer()) o->Announced(qtws::Q(text));
 }

@@ -77,14 +77,18 @@ QPointer<HelpWindow>& OpenWindow() {
 // has no such anchor.
 int PartStart(const QTextDocument* doc, const QString& anchor) {
     if (anchor.isEmpty()) return -1;
+    // The heading that holds or follows `at`, else `at`.
+    const auto headingFrom = [](QTextBlock b, int at) {
+        for (QTextBlock h = b; h.isValid(); h = h.next())
+            if (h.blockFormat().headingLevel() > 0) return std::max(h.position(), at);
+        return at;
+    };
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        // An empty anchor at a block's start lives in the block's format.
+        if (b.charFormat().anchorNames().contains(anchor)) return headingFrom(b, b.position());
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            if (!f.isValid() || !f.charFormat().anchorNames().contains(anchor)) continue;
-            for (QTextBlock h = b; h.isValid(); h = h.next())
-                if (h.blockFormat().headingLevel() > 0 && h.position() + h.length() > f.position())
-                    return std::max(h.position(), f.position());
-            return f.position();
+            if (f.isValid() && f.charFormat().anchorNames().contains(anchor)) return headingFrom(b, f.position());
         }
     }
     return -1;
