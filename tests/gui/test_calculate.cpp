@@ -448,9 +448,11 @@ TEST_F(Calculate, EachResultIsAnnouncedOnceAndTheRefreshIsNot) {
 
         Put(w, IDC_DAY, "30");
         PressCalculate(w);
-        ASSERT_EQ(td::Announcements().size(), 2u);
-        EXPECT_EQ(td::Announcements()[1], Text(w, IDC_BIRTH_GROUP) + "\n" + Text(w, IDC_AGE));
-        EXPECT_EQ(td::Announcements()[1].rfind("Wednesday, April 30, 1980 01:01:01\n", 0), 0u) << td::Announcements()[1];
+        const std::vector<std::string> heard = td::Announcements();
+        EXPECT_EQ(heard.size(), 2u);
+        const std::string last = heard.empty() ? std::string() : heard.back();
+        EXPECT_EQ(last, Text(w, IDC_BIRTH_GROUP) + "\n" + Text(w, IDC_AGE));
+        EXPECT_EQ(last.rfind("Wednesday, April 30, 1980 01:01:01\n", 0), 0u) << last;
         td::PressKey(w, VK_ESCAPE);
     });
 }
