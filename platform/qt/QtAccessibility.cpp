@@ -409,6 +409,15 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child ? static_cast<int>(Children().indexOf(child->object())) : -1;
     }
+    // What lies at a point (a reader's mouse review): a control, never the
+    // announcer spread beneath them all.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (QWidget* w : Children()) {
+            QAccessibleInterface* c = QAccessible::queryAccessibleInterface(w);
+            if (ExactCast<Announcer>(w) == nullptr && c && c->rect().contains(x, y)) return c;
+        }
+        return nullptr;
+    }
 
 private:
     QList<QWidget*> Children() const {

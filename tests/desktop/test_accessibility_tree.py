@@ -243,6 +243,18 @@ class Announcement(Program):
         events = record_events(2.0, lambda: seconds.queryComponent().grabFocus())
         self.assertTrue([e for e in events if e[0].startswith("object:text-changed") and e[2] == "Total Seconds"],
                         [e[:4] for e in events])
+        # Mouse review finds the controls, never the notification spread
+        # beneath them.
+        box = self.dialog.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        found = set()
+        for i in range(1, 12):
+            for j in range(1, 12):
+                at = self.dialog.queryComponent().getAccessibleAtPoint(
+                    box.x + box.width * i // 12, box.y + box.height * j // 12, pyatspi.DESKTOP_COORDS)
+                found.add(at.getRoleName() if at is not None else None)
+        self.assertNotIn("notification", found)
+        self.assertIn("spin button", found)
+
         # A second Calculate is announced again, once.
         events = record_events(1.0, self.calculate)
         shown = [e for e in events if e[0] == "object:state-changed:showing" and e[1] == "notification" and e[3] == 1]
