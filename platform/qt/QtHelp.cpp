@@ -27,6 +27,7 @@ namespace {
 
 class HelpView;
 void CaretToPart(HelpView* view, const QString& anchor);
+void TellFocusedLink(HelpView* view);
 
 class HelpView final : public QTextBrowser {
 public:
@@ -47,6 +48,13 @@ protected:
             return;
         }
         QTextBrowser::keyPressEvent(event);
+    }
+    // Tab and Shift+Tab select the next or previous link; the toolkit tells
+    // nobody, so the page does.
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        if (moved) TellFocusedLink(this);
+        return moved;
     }
 };
 
@@ -136,6 +144,11 @@ void CaretToPart(HelpView* view, const QString& anchor) {
     c.setPosition(start);
     view->setTextCursor(c);
     view->scrollToAnchor(anchor);
+    // Followed from a link that had the focus: the page has it again.
+    if (QAccessible::isActive() && view->hasFocus()) {
+        QAccessibleEvent focus(view, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 QString TextBetween(const QTextDocument* doc, int start, int end) {
@@ -321,6 +334,24 @@ private:
     }
     mutable QList<QAccessible::Id> m_items;
 };
+
+// Tab selects a link in the page: a reader is told that the link has the
+// focus, as it would be of a control.
+void TellFocusedLink(HelpView* view) {
+    if (!QAccessible::isActive() || !view->hasFocus()) return;
+    const QTextCursor c = view->textCursor();
+    if (!c.hasSelection()) return;
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; page && i < page->childCount(); ++i) {
+        auto* item = static_cast<PageItemAccessible*>(page->child(i));
+        if (item && item->Item().role == QAccessible::Link && item->Item().start == c.selectionStart() &&
+            item->Item().end == c.selectionEnd()) {
+            QAccessibleEvent focus(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+            return;
+        }
+    }
+}
 
 QAccessibleInterface* HelpFactory(const QString&, QObject* object) {
     if (auto* view = qtws::ExactCast<HelpView>(object)) return new PageAccessible(view);

@@ -305,12 +305,15 @@ class HelpWindow(Program):
 
         # Tab moves from link to link; Enter follows the one that has the focus.
         text.setCaretOffset(0)
-        press("Tab")
-        spin(0.5)
+        events = record_events(0.5, lambda: press("Tab"))
         focused = [c.name for c in page if c.getState().contains(pyatspi.STATE_FOCUSED)]
         self.assertEqual(focused, ["The main window"])
-        press("Tab", "Tab", "Return")
-        spin(0.5)
+        # and a reader hears that the link has the focus.
+        self.assertIn(("object:state-changed:focused", "link", "The main window", 1), [e[:4] for e in events])
+        events = record_events(0.5, lambda: press("Tab", "Tab", "Return"))
+        self.assertEqual([e[2] for e in events if e[0] == "object:state-changed:focused" and e[3] == 1],
+                         ["The About box", "Yearwise in a terminal", "Yearwise Help"])
+        self.assertTrue(page.getState().contains(pyatspi.STATE_FOCUSED))
         caret = text.caretOffset
         self.assertTrue(text.getText(caret, caret + 40).startswith("Yearwise in a terminal"),
                         text.getText(caret, caret + 40))
