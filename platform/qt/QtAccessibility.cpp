@@ -296,8 +296,6 @@ public:
         setFocusPolicy(Qt::NoFocus);
         hide();
     }
-    ~Announcer() override;
-
     const QStringList& Lines() const { return m_lines; }
     void Say(const QString& text) {
         hide();
@@ -354,10 +352,14 @@ private:
 
 // The announcer as a notification whose children are its lines (a
 // reader speaks a notification's labels). Each line's object lives as long
-// as the announcer; it tells the lines of the latest announcement.
+// as the announcer and tells that line of the latest announcement.
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
     explicit AnnouncerAccessible(Announcer* a) : QAccessibleWidget(a, QAccessible::Notification) {}
+    // The toolkit keeps the lines' objects until this one goes with its widget.
+    ~AnnouncerAccessible() override {
+        for (QAccessible::Id id : m_lines) QAccessible::deleteAccessibleInterface(id);
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return Owner()->Lines().join(u'\n');
@@ -378,22 +380,11 @@ public:
         return -1;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    void ForgetLines() {
-        for (QAccessible::Id id : m_lines) QAccessible::deleteAccessibleInterface(id);
-        m_lines.clear();
-    }
 
 private:
     Announcer* Owner() const { return static_cast<Announcer*>(widget()); }
     mutable QList<QAccessible::Id> m_lines;
 };
-
-Announcer::~Announcer() {
-    // The lines' objects are the toolkit's to keep until this one goes.
-    if (QAccessible::isActive()) {
-        if (auto* a = dynamic_cast<AnnouncerAccessible*>(QAccessible::queryAccessibleInterface(this))) a->ForgetLines();
-    }
-}
 
 // A dialog whose up-downs are parts of their fields: they are left out of
 // its children, and so are the separators between fields.
