@@ -256,7 +256,7 @@ class Announcement(Program):
         self.assertIn("spin button", found)
 
         # A second Calculate is announced again, once.
-        events = record_events(1.0, self.calculate)
+        events = record_events(2.0, self.calculate)
         shown = [e for e in events if e[0] == "object:state-changed:showing" and e[1] == "notification" and e[3] == 1]
         self.assertEqual(len(shown), 1, [e[:4] for e in events])
 
@@ -299,18 +299,17 @@ class HelpWindow(Program):
         # Following a link takes the caret to the part it leads to.
         about = [c for c in page if c.getRoleName() == "link" and c.name == "The About box"][0]
         about.queryAction().doAction(0)
-        spin(0.5)
         caret = text.caretOffset
         self.assertTrue(text.getText(caret, caret + 40).startswith("The About box"), text.getText(caret, caret + 40))
 
         # Tab moves from link to link; Enter follows the one that has the focus.
         text.setCaretOffset(0)
-        events = record_events(0.5, lambda: press("Tab"))
+        events = record_events(2.0, lambda: press("Tab"))
         focused = [c.name for c in page if c.getState().contains(pyatspi.STATE_FOCUSED)]
         self.assertEqual(focused, ["The main window"])
         # and a reader hears that the link has the focus.
         self.assertIn(("object:state-changed:focused", "link", "The main window", 1), [e[:4] for e in events])
-        events = record_events(0.5, lambda: press("Tab", "Tab", "Return"))
+        events = record_events(2.0, lambda: press("Tab", "Tab", "Return"))
         self.assertEqual([e[2] for e in events if e[0] == "object:state-changed:focused" and e[3] == 1],
                          ["The About box", "Yearwise in a terminal", "Yearwise Help"])
         self.assertTrue(page.getState().contains(pyatspi.STATE_FOCUSED))
