@@ -60,6 +60,9 @@ Rect GetClientRect(Window window);
 int GetSystemMetrics(int index);
 bool GetKeyState(WParam vk);  // held down at the time of the current message
 void SetAccessibleName(Window window, const std::string& name);
+// Has a screen reader say `text` (lines) politely, wherever the focus is:
+// for news that appears away from the focus, which stays where it was.
+void Announce(Window dialog, const std::string& text);
 Window GetLastActivePopup(Window window);
 
 // Painting (only inside WM_PAINT).

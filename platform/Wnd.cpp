@@ -50,6 +50,7 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
 bool CWnd::SetTimer(UINT_PTR id, UINT milliseconds) { return ws::SetTimer(m_hWnd, id, milliseconds); }
 bool CWnd::KillTimer(UINT_PTR id) { return ws::KillTimer(m_hWnd, id); }
 void CWnd::SetAccessibleName(const std::string& name) { ws::SetAccessibleName(m_hWnd, name); }
+void CWnd::Announce(const std::string& text) { ws::Announce(m_hWnd, text); }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const MSG saved = m_current;

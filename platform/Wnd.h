@@ -39,6 +39,7 @@ public:
     bool SetTimer(UINT_PTR id, UINT milliseconds);
     bool KillTimer(UINT_PTR id);
     void SetAccessibleName(const std::string& name);
+    void Announce(const std::string& text);
     static int GetSystemMetrics(int index);
 
     // Messages for this window: the map chain first, else Default().

@@ -204,11 +204,16 @@ void CMainDlg::OnCalculate() {
         return;
     }
     m_birth = std::get<CDateTime>(moment);
-    m_birthGroup.SetWindowText(m_birth.Format(kLongDatePattern));
+    const std::string birthLine = m_birth.Format(kLongDatePattern);
+    m_birthGroup.SetWindowText(birthLine);
     KillTimer(kRefreshTimer);
     // A birth moment the calendar refuses fails the same way on every tick:
     // its message is shown once and nothing is refreshed.
-    if (UpdateAge()) SetTimer(kRefreshTimer, kRefreshPeriod);
+    if (!UpdateAge()) return;
+    SetTimer(kRefreshTimer, kRefreshPeriod);
+    // The result appears away from the focus, which stays where it was: a
+    // screen reader is told its two lines, once; the refresh stays quiet.
+    Announce(birthLine + "\n" + m_age);
 }
 
 void CMainDlg::OnRefreshTimer(UINT_PTR timerId) {

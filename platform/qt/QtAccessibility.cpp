@@ -8,6 +8,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace qtws {
@@ -52,15 +55,147 @@ UpDown* UpDownOf(const QLineEdit* edit) {
     return nullptr;
 }
 
+// A static that only punctuates (the colons between hour, minute and
+// second): nothing a screen reader should stop at.
+bool IsSeparator(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (label == nullptr || !label->pixmap().isNull()) return false;
+    for (const QChar c : label->text())
+        if (c.isLetterOrNumber()) return false;
+    return true;
+}
+
+bool IsTextLabel(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return label != nullptr && label->pixmap().isNull() && !IsSeparator(w);
+}
+
+// The label that names a field or check box: the nearest text static
+// before it in template order, passing over up-downs, separators and the
+// other input fields of its row (the time row has one label for hour,
+// minute, second and the AM box); anything else in between means none.
+QLabel* LabelOf(QWidget* control) {
+    if (qobject_cast<QLineEdit*>(control) == nullptr && qobject_cast<QCheckBox*>(control) == nullptr) return nullptr;
+    DialogWindow* d = DialogOf(control);
+    if (d == nullptr) return nullptr;
+    const std::vector<QWidget*>& controls = d->Controls();
+    auto at = std::find(controls.begin(), controls.end(), control);
+    while (at != controls.begin()) {
+        QWidget* w = *--at;
+        if (IsTextLabel(w)) return static_cast<QLabel*>(w);
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        const bool passable = ExactCast<UpDown>(w) != nullptr || IsSeparator(w) || (edit && !edit->isReadOnly());
+        if (!passable) return nullptr;
+    }
+    return nullptr;
+}
+
+// The group box a read-only figure stands in, or nullptr.
+QGroupBox* GroupOf(QWidget* figure) {
+    DialogWindow* d = DialogOf(figure);
+    if (d == nullptr) return nullptr;
+    for (QWidget* w : d->Controls())
+        if (auto* group = qobject_cast<QGroupBox*>(w); group && group->geometry().contains(figure->geometry()))
+            return group;
+    return nullptr;
+}
+
+using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+// A field's or check box's own relations: labelled by its label and, for a
+// figure, by the group it belongs to, whose caption says whose age it is.
+Relations LabelledBy(QWidget* control, QAccessible::Relation match) {
+    Relations out;
+    if ((match & QAccessible::Label) == 0) return out;
+    if (QLabel* label = LabelOf(control)) out.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+    if (auto* edit = qobject_cast<QLineEdit*>(control); edit && edit->isReadOnly() && LabelOf(control)) {
+        if (QGroupBox* group = GroupOf(control))
+            out.append({QAccessible::queryAccessibleInterface(group), QAccessible::Label});
+    }
+    return out;
+}
+
+// '&' marks an access key in a control's text; "&&" is a plain '&'.
+QString WithoutAccessKey(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        out.append(text[i]);
+    }
+    return out;
+}
+
+// A text static: its text as its name, and what it labels.
+class LabelText : public QAccessibleWidget {
+public:
+    explicit LabelText(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return WithoutAccessKey(static_cast<QLabel*>(widget())->text());
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+    Relations relations(QAccessible::Relation match) const override {
+        Relations out;
+        if ((match & QAccessible::Labelled) == 0) return out;
+        if (DialogWindow* dialog = DialogOf(widget())) {
+            for (QWidget* w : dialog->Controls())
+                if (LabelOf(w) == widget()) out.append({QAccessible::queryAccessibleInterface(w), QAccessible::Labelled});
+        }
+        return out;
+    }
+};
+
+// A check box of a dialog: checked or not, toggled by its action, and
+// labelled like the fields beside it.
+class CheckField : public QAccessibleWidget {
+public:
+    explicit CheckField(QCheckBox* check) : QAccessibleWidget(check, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return WithoutAccessKey(Check()->text());
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = Check()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == toggleAction() || name == pressAction()) Check()->click();
+        else QAccessibleWidget::doAction(name);
+    }
+    Relations relations(QAccessible::Relation match) const override {
+        return LabelledBy(widget(), match) + QAccessibleWidget::relations(match & ~QAccessible::Label);
+    }
+
+private:
+    QCheckBox* Check() const { return static_cast<QCheckBox*>(widget()); }
+};
+
 // An edit control of a dialog: its text with cursor and selection, and
 // read-only fields (the figures) reported as such, not as editable.
-class FieldText : public QAccessibleWidget, public QAccessibleTextInterface {
+class FieldText : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
     FieldText(QLineEdit* edit, QAccessible::Role role) : QAccessibleWidget(edit, role) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface && !Edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
+    }
+    Relations relations(QAccessible::Relation match) const override {
+        return LabelledBy(widget(), match) + QAccessibleWidget::relations(match & ~QAccessible::Label);
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return Edit()->text();
@@ -97,6 +232,20 @@ public:
         return {};
     }
 
+    // Text written through the accessibility interface takes the route of
+    // any other program's text (WM_SETTEXT): the typing filter of a
+    // digits-only field does not apply, the reading of the form does.
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (Edit()->isReadOnly()) return;
+        const QString old = Edit()->text();
+        start = std::clamp(start, 0, static_cast<int>(old.size()));
+        end = std::clamp(end, start, static_cast<int>(old.size()));
+        ws::SetText(ToHandle(Edit()), S(old.left(start) + text + old.mid(end)));
+        Edit()->setCursorPosition(start + static_cast<int>(text.size()));
+    }
+
 protected:
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
 };
@@ -121,7 +270,9 @@ public:
         const int v = Edit()->text().trimmed().toInt(&ok);
         return ok ? QVariant(v) : QVariant();
     }
-    void setCurrentValue(const QVariant& value) override { Edit()->setText(QString::number(value.toInt())); }
+    void setCurrentValue(const QVariant& value) override {
+        if (!Edit()->isReadOnly()) ws::SetText(ToHandle(Edit()), std::to_string(value.toInt()));
+    }
     QVariant maximumValue() const override {
         const UpDown* u = UpDownOf(Edit());
         return u ? QVariant(u->Highest()) : QVariant();
@@ -133,8 +284,110 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 };
 
+// What a dialog announces (ws::Announce): an object of its own beneath
+// everything else, painting nothing, that a screen reader meets as a
+// notification holding one label per line. Shown anew for each
+// announcement: the "showing" change is what the reader speaks.
+class Announcer final : public QWidget {
+public:
+    explicit Announcer(QWidget* dialog) : QWidget(dialog) {
+        setObjectName(QStringLiteral("yw-announcer"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    const QStringList& Lines() const { return m_lines; }
+    void Say(const QString& text) {
+        hide();
+        m_lines = text.split(u'\n');
+        // Over the whole dialog, beneath its controls.
+        setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
+        lower();
+        show();
+    }
+
+private:
+    QStringList m_lines;
+};
+
+Announcer* AnnouncerOf(const QWidget* dialog) {
+    if (dialog == nullptr) return nullptr;
+    for (QObject* child : dialog->children())
+        if (auto* a = ExactCast<Announcer>(child)) return a;
+    return nullptr;
+}
+
+// One line of an announcement: a label without a widget of its own.
+class AnnouncedLine : public QAccessibleInterface {
+public:
+    AnnouncedLine(Announcer* owner, int index) : m_owner(owner), m_index(index) {}
+
+    bool isValid() const override { return m_owner != nullptr && m_index < m_owner->Lines().size(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_owner ? m_owner->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && isValid() ? m_owner->Lines()[m_index] : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        return m_owner ? QRect(m_owner->mapToGlobal(QPoint(0, 0)), m_owner->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = m_owner == nullptr || !m_owner->isVisible();
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QPointer<Announcer> m_owner;
+    int m_index;
+};
+
+// The announcer as a notification whose children are its lines (a
+// reader speaks a notification's labels). Each line's object lives as long
+// as the announcer and tells that line of the latest announcement.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* a) : QAccessibleWidget(a, QAccessible::Notification) {}
+    // The toolkit keeps the lines' objects until this one goes with its widget.
+    ~AnnouncerAccessible() override {
+        for (QAccessible::Id id : m_lines) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return Owner()->Lines().join(u'\n');
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(Owner()->Lines().size()); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        while (m_lines.size() <= index) {
+            auto* line = new AnnouncedLine(Owner(), static_cast<int>(m_lines.size()));
+            m_lines.append(QAccessible::registerAccessibleInterface(line));
+        }
+        return QAccessible::accessibleInterface(m_lines[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < m_lines.size(); ++i)
+            if (QAccessible::accessibleInterface(m_lines[i]) == child) return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+private:
+    Announcer* Owner() const { return static_cast<Announcer*>(widget()); }
+    mutable QList<QAccessible::Id> m_lines;
+};
+
 // A dialog whose up-downs are parts of their fields: they are left out of
-// its children.
+// its children, and so are the separators between fields.
 class DialogAccessible : public QAccessibleWidget {
 public:
     explicit DialogAccessible(DialogWindow* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
@@ -147,20 +400,35 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child ? static_cast<int>(Children().indexOf(child->object())) : -1;
     }
+    // What lies at a point (a reader's mouse review): a control, never the
+    // announcer spread beneath them all.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (QWidget* w : Children()) {
+            QAccessibleInterface* c = QAccessible::queryAccessibleInterface(w);
+            if (ExactCast<Announcer>(w) == nullptr && c && c->rect().contains(x, y)) return c;
+        }
+        return nullptr;
+    }
 
 private:
     QList<QWidget*> Children() const {
         QList<QWidget*> out;
         for (QWidget* w : static_cast<DialogWindow*>(widget())->Controls())
-            if (ExactCast<UpDown>(w) == nullptr) out.append(w);
+            if (ExactCast<UpDown>(w) == nullptr && !IsSeparator(w)) out.append(w);
+        if (Announcer* a = AnnouncerOf(widget()); a && a->isVisible()) out.append(a);
         return out;
     }
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* d = ExactCast<DialogWindow>(object)) return new DialogAccessible(d);
+    if (auto* a = ExactCast<Announcer>(object)) return new AnnouncerAccessible(a);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || DialogOf(widget) == nullptr || widget->isWindow()) return nullptr;
+    if (auto* label = qobject_cast<QLabel*>(object); label && IsTextLabel(label)) return new LabelText(label);
+    if (auto* check = qobject_cast<QCheckBox*>(object)) return new CheckField(check);
     auto* edit = qobject_cast<QLineEdit*>(object);
-    if (edit == nullptr || DialogOf(edit) == nullptr) return nullptr;
+    if (edit == nullptr) return nullptr;
     if (UpDownOf(edit)) return new SpinField(edit);
     return new FieldText(edit, QAccessible::EditableText);
 }
@@ -187,4 +455,13 @@ void InstallAccessibility() {
 
 void ws::SetAccessibleName(Window window, const std::string& name) {
     if (QWidget* w = qtws::ToNative(window)) w->setAccessibleName(qtws::Q(name));
+}
+
+void ws::Announce(Window dialog, const std::string& text) {
+    auto* d = qtws::AsDialog(dialog);
+    if (d == nullptr) return;
+    qtws::Announcer* a = qtws::AnnouncerOf(d);
+    if (a == nullptr) a = new qtws::Announcer(d);
+    a->Say(qtws::Q(text));
+    if (qtws::TestObserver* o = qtws::Observer()) o->Announced(qtws::Q(text));
 }

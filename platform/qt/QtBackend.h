@@ -115,6 +115,7 @@ public:
     virtual void ModalShown(QWidget* window) = 0;        // a dialog or message box is on screen
     virtual void TextWritten(QWidget* control) = 0;
     virtual void NoticePassedOn(QObject* object) = 0;    // an accessibility notice went to the screen reader
+    virtual void Announced(const QString& text) = 0;     // an announcement went to the accessibility layer
     virtual void ToolTipCreated(ToolTipWindow* tip) = 0;
     virtual bool RealTimers() const = 0;                 // false: ticks come only from the driver
 };

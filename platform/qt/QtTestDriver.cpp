@@ -59,6 +59,7 @@ public:
     void ModalShown(QWidget* window) override;
     void TextWritten(QWidget* control) override { Core().TextWritten(ToHandle(control)); }
     void NoticePassedOn(QObject* object) override { ++noticesPassedOn[object]; }
+    void Announced(const QString& text) override { Core().Announced(S(text)); }
     void ToolTipCreated(ToolTipWindow* tip) override { lastToolTip = tip; }
     bool RealTimers() const override { return Core().RealTimers(); }
 

@@ -103,6 +103,10 @@ void ResetTextWrites();
 // toolkit would offer it).
 bool ChangeWouldBeAnnounced(ws::Window control);
 
+// What the dialogs announced to a screen reader (ws::Announce) since
+// Begin, as the back end's accessibility layer passed it on, oldest first.
+std::vector<std::string> Announcements();
+
 // The tool tip on screen now, or empty.
 std::string ShownToolTip();
 

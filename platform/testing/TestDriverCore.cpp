@@ -17,6 +17,7 @@ void DriverCore::Begin(bool realTimers) {
     m_steps.clear();
     m_unexpected.clear();
     m_textWrites.clear();
+    m_announcements.clear();
     ThePart().Attach();
 }
 
@@ -49,6 +50,7 @@ std::vector<std::string> Unexpected() { return Core().Unexpected(); }
 void WhenModal(std::function<void(ws::Window)> step) { Core().WhenModal(std::move(step)); }
 int TextWrites(ws::Window control) { return Core().TextWrites(control); }
 void ResetTextWrites() { Core().ResetTextWrites(); }
+std::vector<std::string> Announcements() { return Core().Announcements(); }
 ws::Rect ClientSize(ws::Window dialog) { return ws::GetClientRect(dialog); }
 
 }  // namespace testdriver

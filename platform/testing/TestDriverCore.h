@@ -46,12 +46,15 @@ public:
     void TextWritten(ws::Window control) { ++m_textWrites[control]; }
     int TextWrites(ws::Window control) const;
     void ResetTextWrites() { m_textWrites.clear(); }
+    void Announced(const std::string& text) { m_announcements.push_back(text); }
+    const std::vector<std::string>& Announcements() const { return m_announcements; }
 
 private:
     bool m_realTimers = false;
     std::deque<std::function<void(ws::Window)>> m_steps;
     std::vector<std::string> m_unexpected;  // "title: text" of each unscripted modal window
     std::map<ws::Window, int> m_textWrites;
+    std::vector<std::string> m_announcements;
 };
 DriverCore& Core();
 

@@ -18,11 +18,30 @@ WindowSystemPart& ThePart() { return Part(); }
 
 const char* BackendName() { return "win32"; }
 
+namespace {
+#ifndef EVENT_OBJECT_LIVEREGIONCHANGED
+constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
+#endif
+
+// What a screen reader hears of a live region: the event, then the
+// region's text, read when the event arrives.
+void CALLBACK OnLiveRegion(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    if (event == EVENT_OBJECT_LIVEREGIONCHANGED && object == OBJID_CLIENT && child == CHILDID_SELF && hwnd)
+        Core().Announced(w32::WindowText(hwnd));
+}
+}  // namespace
+
 void Win32Part::Attach() {
     menuItems.clear();
     choose = -1;
     givenNames.clear();
     SetObserver(this);
+    // The system's own route for accessibility events, as a reader outside
+    // the process would receive them (delivered through this thread's queue).
+    static const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, OnLiveRegion,
+                        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    (void)hook;
 }
 
 void Win32Part::ModalShown(HWND dialog) {

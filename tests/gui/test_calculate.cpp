@@ -411,3 +411,50 @@ TEST_F(Calculate, ABirthMomentAheadOfTheClockGivesNegativeFigures) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen reader hears each Calculate that gives figures, once, as the
+// two lines it shows, with the focus left where it was; the refresh and
+// the calculations that end in a message (which speaks for itself) add
+// nothing.
+TEST_F(Calculate, EachResultIsAnnouncedOnceAndTheRefreshIsNot) {
+    CMainDlg dlg;
+    RunAsMain(dlg, [&](HWND w) {
+        EXPECT_TRUE(td::Announcements().empty());
+        const HWND focus = td::Focus();
+        td::PressKey(focus, VK_RETURN);
+        td::ProcessEvents();
+        const std::string first = "Friday, July 18, 1980 01:01:01\n46 Years, 149 Days, 10:58:59";
+        EXPECT_EQ(td::Announcements(), std::vector<std::string>{first});
+        EXPECT_EQ(td::Focus(), focus);
+
+        for (int tick = 0; tick < 3; ++tick) {
+            g_clock += 1;
+            td::FireTimer(w, 1);
+        }
+        td::ProcessEvents();
+        EXPECT_EQ(Text(w, IDC_AGE), "46 Years, 149 Days, 10:59:02");
+        EXPECT_EQ(td::Announcements().size(), 1u);
+
+        Put(w, IDC_MONTH, "13");
+        ExpectBox("Please enter an integer between 1 and 12.");
+        PressCalculate(w);
+        Put(w, IDC_MONTH, "4");
+        Put(w, IDC_DAY, "31");
+        ExpectBox(form::kCalculateError);
+        PressCalculate(w);
+        EXPECT_EQ(td::Announcements().size(), 1u);
+
+        Put(w, IDC_DAY, "30");
+        PressCalculate(w);
+        const std::vector<std::string> heard = td::Announcements();
+        EXPECT_EQ(heard.size(), 2u);
+        const std::string last = heard.empty() ? std::string() : heard.back();
+        EXPECT_EQ(last, Text(w, IDC_BIRTH_GROUP) + "\n" + Text(w, IDC_AGE));
+        EXPECT_EQ(last.rfind("Wednesday, April 30, 1980 01:01:01\n", 0), 0u) << last;
+        td::PressKey(w, VK_ESCAPE);
+    });
+}
+
+}  // namespace

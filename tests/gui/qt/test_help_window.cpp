@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 #include <filesystem>
@@ -12,10 +13,11 @@
 
 namespace {
 
+// The pages of the help windows on screen.
 QList<QTextBrowser*> HelpWindows() {
     QList<QTextBrowser*> found;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->isVisible()) found.append(b);
+        if (auto* b = w->findChild<QTextBrowser*>(); b && w->isVisible()) found.append(b);
     return found;
 }
 
@@ -28,12 +30,12 @@ protected:
         std::filesystem::create_directories(dir_);
         std::ofstream(dir_ / "yearwise.html")
             << "<html><head><title>Test Help</title></head><body>"
-               "<p><a href=\"#context-20064\">About</a></p>"
+               "<p><a href=\"#context-20064\">See the About part</a></p>"
                "<a name=\"context-20066\"></a><h2>Main</h2><p>main</p>"
                "<a name=\"context-20064\"></a><h2>About</h2><p>about</p></body></html>";
     }
     void TearDown() override {
-        for (QTextBrowser* b : HelpWindows()) b->close();
+        for (QTextBrowser* b : HelpWindows()) b->window()->close();
         QApplication::processEvents();
         std::filesystem::remove_all(dir_);
         GuiTest::TearDown();
@@ -49,7 +51,10 @@ TEST_F(HelpWindow, OneWindowAtTheContextRaisedAgainAndClosedWithEscape) {
         ASSERT_EQ(HelpWindows().size(), 1);
         QTextBrowser* help = HelpWindows().front();
         EXPECT_EQ(help->source().fragment(), "context-20064");
-        EXPECT_EQ(help->windowTitle(), "Test Help");
+        EXPECT_EQ(help->window()->windowTitle(), "Test Help");
+        EXPECT_NE(help->window(), help);  // a window with the page in it
+        // The caret at the part's heading, where a screen reader starts.
+        EXPECT_EQ(help->textCursor().block().text(), "About");
         // Never modal: the main window takes input meanwhile.
         EXPECT_TRUE(td::AcceptsInput(w));
 
@@ -57,6 +62,7 @@ TEST_F(HelpWindow, OneWindowAtTheContextRaisedAgainAndClosedWithEscape) {
         ASSERT_EQ(HelpWindows().size(), 1);
         EXPECT_EQ(HelpWindows().front(), help);
         EXPECT_EQ(help->source().fragment(), "context-20066");
+        EXPECT_EQ(help->textCursor().block().text(), "Main");
 
         QTest::keyClick(help, Qt::Key_Escape);
         QApplication::processEvents();
