@@ -140,7 +140,10 @@ bool displayUnreachable(std::string& display) {
     if (!p.needsDisplay) return false;
     if (p.wantsX && canReachX()) return false;
     if (p.wantsWayland && canConnect(waylandSocketPath())) return false;
-    display = p.wantsX || !p.wantsWayland ? g_settings.display : g_settings.waylandDisplay;
+    // The display the user named: X's where it is set, else Wayland's.
+    display = p.wantsWayland && (!p.wantsX || g_settings.display.empty()) && !g_settings.waylandDisplay.empty()
+                  ? g_settings.waylandDisplay
+                  : g_settings.display;
     return true;
 }
 
