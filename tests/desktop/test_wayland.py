@@ -15,7 +15,25 @@ import time
 import unittest
 
 PROGRAM = os.environ.get("YW_PROGRAM", "")
-QT_PLUGINS = os.environ.get("YW_QT_PLUGINS", "/usr/lib/x86_64-linux-gnu/qt6/plugins")
+
+
+def qt_plugins():
+    """Where Qt's plug-ins are installed."""
+    try:
+        found = subprocess.run(["qtpaths6", "--query", "QT_INSTALL_PLUGINS"], capture_output=True, text=True,
+                               timeout=30).stdout.strip()
+    except OSError:
+        found = ""
+    if found:
+        return found
+    try:
+        arch = subprocess.run(["dpkg-architecture", "-qDEB_HOST_MULTIARCH"], capture_output=True, text=True,
+                              timeout=30).stdout.strip()
+    except OSError:
+        arch = ""
+    return "/usr/lib/%s/qt6/plugins" % (arch or "x86_64-linux-gnu")
+
+
 WAYLAND_LINE = b"yearwise: cannot open a window on Wayland: install qt6-wayland"
 
 
@@ -111,7 +129,9 @@ class WithoutWaylandsPlugin(unittest.TestCase):
         refused = private_mounts_refused()
         if refused:
             self.skipTest(refused)
-        self.platforms = os.path.join(QT_PLUGINS, "platforms")
+        self.platforms = os.path.join(qt_plugins(), "platforms")
+        if not os.path.isdir(self.platforms):
+            self.skipTest("Qt's platform plug-ins are not in " + self.platforms)
         self.kept = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.kept)
         for name in os.listdir(self.platforms):
