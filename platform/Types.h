@@ -78,6 +78,7 @@ inline constexpr UINT SC_MINIMIZE = 0xF020;
 inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_RESTORE = 0xF120;
 inline constexpr UINT SC_KEYMENU = 0xF100;
+inline constexpr UINT SC_CONTEXTHELP = 0xF180;
 
 // WM_SIZE types.
 inline constexpr WPARAM SIZE_RESTORED = 0;

@@ -30,6 +30,12 @@ namespace ws {
 // status 1; it does not return.
 void Initialize(int argc, char** argv);
 std::string ModulePath();  // this program's file
+// The window system's own command-line options, which Initialize passes
+// on to it: the count of arguments that the option at argv[i] takes up,
+// its value included (0: not one of them), and their lines for --help
+// ("" where there are none).
+int ToolkitOptionLength(int argc, char** argv, int i);
+std::string ToolkitOptionsHelp();
 
 // Dialogs. CreateDialogFrom builds the window and its controls (hidden),
 // sends WM_INITDIALOG through the host (lParam: the new window) and returns

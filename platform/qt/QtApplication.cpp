@@ -2,10 +2,12 @@
 #include "QtAccessibility.h"
 #include "QtBackend.h"
 #include "QtStartup.h"
+#include "QtStartupRules.h"
 
 #include <QApplication>
 
 #include <clocale>
+#include <vector>
 
 namespace qtws {
 
@@ -18,12 +20,18 @@ void SetObserver(TestObserver* observer) { g_observer = observer; }
 
 }  // namespace qtws
 
-void ws::Initialize(int, char** argv) {
-    // The program takes no command line: Qt sees only the program name.
-    static int argc = 1;
-    static char* args[] = {argv && argv[0] ? argv[0] : const_cast<char*>("yearwise"), nullptr};
+void ws::Initialize(int argc, char** argv) {
+    // Qt keeps the arguments for the application's life and takes its own
+    // options (-platform, -style, ...) out of them; the program has none
+    // of its own left by now.
+    static int count = 0;
+    static std::vector<char*> args;
     if (QApplication::instance() == nullptr) {
-        QApplication* app = qtws::StartToolkit(argc, args);
+        args.assign(argv, argv + (argv ? argc : 0));
+        if (args.empty()) args.push_back(const_cast<char*>("yearwise"));
+        count = static_cast<int>(args.size());
+        args.push_back(nullptr);
+        QApplication* app = qtws::StartToolkit(count, args.data());
         app->setQuitOnLastWindowClosed(false);
         QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Yearwise"));  // ties windows to the desktop entry
         // Qt adopts the desktop's locale; the program's texts are the same
@@ -31,6 +39,16 @@ void ws::Initialize(int, char** argv) {
         std::setlocale(LC_ALL, "C");
         qtws::InstallAccessibility();
     }
+}
+
+int ws::ToolkitOptionLength(int argc, char** argv, int i) { return qtws::ToolkitOptionLength(argc, argv, i); }
+
+std::string ws::ToolkitOptionsHelp() {
+    return "Qt's own options are passed on to it:\n"
+           "  -platform NAME       the platform plug-in: wayland, xcb (X11), offscreen, ...\n"
+           "  -platformtheme NAME  the platform theme\n"
+           "  -style NAME          the widget style, such as fusion\n"
+           "  -display DISPLAY     the X display (with the xcb plug-in)\n";
 }
 
 // Copied here, not through QByteArray::toStdString: that copy runs in a

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QWindow>
@@ -76,7 +77,10 @@ DialogWindow::DialogWindow(const DialogTemplate& t, QWidget* ownerWidget, Dialog
     setFont(font);
     m_baseUnits = MeasureBaseUnits(font);
     const QRect client = MapDialogRect(0, 0, t.cx, t.cy);
-    setFixedSize(client.size());
+    // Minimum and maximum alike: no window manager offers to resize or
+    // maximize it.
+    m_fixedSize = client.size();
+    setFixedSize(m_fixedSize);
     BuildControls();
     installEventFilter(this);
 }
@@ -303,8 +307,46 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 void DialogWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
+    ContinueRefusal();
     const WPARAM type = isMinimized() ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
     m_host->WindowProc(WM_SIZE, type, MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
+}
+
+// Qt's own title bar on Wayland (where the compositor draws none) shows a
+// maximize button whatever the window allows, and a window manager may
+// maximize anyway. The compositor then insists on its size while the state
+// lasts (Weston ends a client whose surface keeps another), so the window
+// lets its size go, takes the maximized one, and asks at once to be normal
+// again; once the compositor has given back its own size, it keeps it.
+void DialogWindow::RefuseMaximized(Qt::WindowState state) {
+    if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
+        m_refusingMaximized = true;
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    ContinueRefusal();
+}
+
+// The new size and the new state come in either order.
+void DialogWindow::ContinueRefusal() {
+    if (!m_refusingMaximized) return;
+    if (isMaximized() || isFullScreen()) {
+        if (size() == m_fixedSize) return;
+        // The maximized size has been taken: "normal" is now a change of
+        // state that the compositor will answer.
+        QPointer<DialogWindow> self(this);
+        QMetaObject::invokeMethod(
+            this, [self] {
+                if (self && (self->isMaximized() || self->isFullScreen())) self->showNormal();
+            },
+            Qt::QueuedConnection);
+    } else if (size() == m_fixedSize) {
+        m_refusingMaximized = false;
+        setFixedSize(m_fixedSize);
+    }
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
@@ -350,6 +392,8 @@ int DialogWindow::RunModal() {
     setWindowModality(m_owner ? Qt::WindowModal : Qt::NonModal);
     if (m_initialFocus) m_initialFocus->setFocus(Qt::TabFocusReason);
     show();
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::windowStateChanged, this, &DialogWindow::RefuseMaximized, Qt::UniqueConnection);
     WatchFirstFrame();
     raise();
     activateWindow();

@@ -55,6 +55,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -63,6 +64,8 @@ protected:
 
 private:
     void BuildControls();
+    void RefuseMaximized(Qt::WindowState state);
+    void ContinueRefusal();
     void Centre();
     // The icons reach the window (and the window manager) just after its
     // first frame: converting every size for the window manager is not
@@ -89,6 +92,8 @@ private:
     QPointer<QWidget> m_owner;
     ws::PaintObject* m_painter = nullptr;
     bool m_frameCentred = false;        // placed by the whole frame, not just the client area
+    QSize m_fixedSize;                  // the template's size, the only one the window takes
+    bool m_refusingMaximized = false;   // maximized anyway: the size let go until it is normal again
 };
 
 DialogWindow* AsDialog(HWND h);

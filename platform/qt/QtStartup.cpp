@@ -1,7 +1,14 @@
 #include "QtStartup.h"
+#include "QtStartupRules.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QString>
 #include <QtGlobal>
 
@@ -22,30 +29,14 @@ namespace qtws {
 
 namespace {
 
+// What chose the platform: the arguments and environment of this start.
+PlatformSettings g_settings;
+
 std::string env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
 }
 
-// The platform plugins the toolkit will try, in order: QT_QPA_PLATFORM (a
-// ';'-separated list, each name optionally followed by ":options"), else the
-// session's kind, else xcb.
-std::vector<std::string> platformCandidates() {
-    std::string list = env("QT_QPA_PLATFORM");
-    if (list.empty()) list = env("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb";
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        const std::size_t end = std::min(list.find(';', start), list.size());
-        std::string name = list.substr(start, end - start);
-        name = name.substr(0, name.find(':'));
-        if (!name.empty()) names.push_back(name);
-        start = end + 1;
-    }
-    return names;
-}
-
-bool isWayland(const std::string& name) { return name.rfind("wayland", 0) == 0; }
 
 std::string waylandSocketPath() {
     std::string name = env("WAYLAND_DISPLAY");
@@ -107,8 +98,8 @@ bool sessionBusRunning(bool wantsX) {
     if (!env("DBUS_SESSION_BUS_ADDRESS").empty()) return true;
     const std::string runtime = env("XDG_RUNTIME_DIR");
     if (!runtime.empty() && canConnect(runtime + "/bus")) return true;
-    if (!wantsX || env("DISPLAY").empty()) return false;
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (!wantsX || g_settings.display.empty()) return false;
+    xcb_connection_t* x = xcb_connect(g_settings.display.c_str(), nullptr);
     const bool announced = !xcb_connection_has_error(x) && busAnnouncedOn(x);
     xcb_disconnect(x);
     return announced;
@@ -121,16 +112,24 @@ struct Platforms {
 };
 
 Platforms platformsWanted() {
-    const std::vector<std::string> candidates = platformCandidates();
+    const std::vector<std::string> candidates = PlatformCandidates(g_settings);
     Platforms p;
     p.needsDisplay = !candidates.empty();
     for (const std::string& name : candidates) {
         p.wantsX = p.wantsX || name == "xcb";
-        p.wantsWayland = p.wantsWayland || isWayland(name);
+        p.wantsWayland = p.wantsWayland || IsWaylandPlatform(name);
         // offscreen, minimal, eglfs, vnc, ...: none needs a display server.
-        if (name != "xcb" && !isWayland(name)) p.needsDisplay = false;
+        if (name != "xcb" && !IsWaylandPlatform(name)) p.needsDisplay = false;
     }
     return p;
+}
+
+bool canReachX() {
+    if (g_settings.display.empty()) return false;
+    xcb_connection_t* x = xcb_connect(g_settings.display.c_str(), nullptr);
+    const bool reached = !xcb_connection_has_error(x);
+    xcb_disconnect(x);
+    return reached;
 }
 
 // Asked only once the toolkit has failed to start, so a working start pays
@@ -139,15 +138,40 @@ Platforms platformsWanted() {
 bool displayUnreachable(std::string& display) {
     const Platforms p = platformsWanted();
     if (!p.needsDisplay) return false;
-    if (p.wantsX && !env("DISPLAY").empty()) {
-        xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-        const bool reached = !xcb_connection_has_error(x);
-        xcb_disconnect(x);
-        if (reached) return false;
-    }
+    if (p.wantsX && canReachX()) return false;
     if (p.wantsWayland && canConnect(waylandSocketPath())) return false;
-    display = p.wantsX || !p.wantsWayland ? env("DISPLAY") : env("WAYLAND_DISPLAY");
+    // The display the user named: X's where it is set, else Wayland's.
+    display = p.wantsWayland && (!p.wantsX || g_settings.display.empty()) && !g_settings.waylandDisplay.empty()
+                  ? g_settings.waylandDisplay
+                  : g_settings.display;
     return true;
+}
+
+// Where the toolkit looks for platform plug-ins.
+QStringList platformPluginDirs() {
+    QStringList dirs;
+    if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty()) dirs << own;
+    for (const QString& path : qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        dirs << path + QStringLiteral("/platforms");
+    dirs << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    return dirs;
+}
+
+// Whether a plug-in file there offers `platform`: its metadata names it
+// among its keys (read without loading the library).
+bool pluginInstalled(const std::string& platform) {
+    const QString wanted = QString::fromStdString(platform);
+    for (const QString& dir : platformPluginDirs()) {
+        for (const QFileInfo& file : QDir(dir).entryInfoList({QStringLiteral("*.so")}, QDir::Files)) {
+            const QJsonArray keys =
+                QPluginLoader(file.absoluteFilePath()).metaData().value(QStringLiteral("MetaData")).toObject().value(
+                    QStringLiteral("Keys")).toArray();
+            for (const auto& key : keys) {
+                if (key.toString().compare(wanted, Qt::CaseInsensitive) == 0) return true;
+            }
+        }
+    }
+    return false;
 }
 
 // While the application object is being made, the toolkit's messages are
@@ -171,7 +195,13 @@ void holdDuringStart(QtMsgType type, const QMessageLogContext& context, const QS
     }
     // The toolkit aborts once this returns: end the process cleanly first.
     std::string display;
-    if (displayUnreachable(display)) {
+    const Platforms wanted = platformsWanted();
+    const std::string missing = MissingPluginLine(
+        g_settings, pluginInstalled,
+        {wanted.wantsWayland && canConnect(waylandSocketPath()), wanted.wantsX && canReachX()});
+    if (!missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+    } else if (displayUnreachable(display)) {
         std::fprintf(stderr, "yearwise: cannot open the display %s\n",
                      display.empty() ? "(none is set)" : display.c_str());
     } else {
@@ -185,6 +215,7 @@ void holdDuringStart(QtMsgType type, const QMessageLogContext& context, const QS
 }  // namespace
 
 QApplication* StartToolkit(int& argc, char** argv) {
+    g_settings = ReadPlatformSettings(argc, argv);
     // Without a bus, the D-Bus library would launch one (dbus-launch, then a
     // daemon that outlives the program and files under ~/.dbus) for the
     // toolkit's accessibility bridge. The program needs none of that.

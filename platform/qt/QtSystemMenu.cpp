@@ -16,6 +16,9 @@ void SystemMenu::Reset() {
     if (!m_present) return;
     if (m_minimizeItem) m_items.items.push_back({MF_STRING, SC_MINIMIZE, QStringLiteral("Mi&nimize")});
     m_items.items.push_back({MF_STRING, SC_CLOSE, QStringLiteral("&Close\tAlt+F4")});
+    // Desktops keep F1 for themselves less often than Alt+Space, but a
+    // user who never tried F1 finds the help here.
+    m_items.items.push_back({MF_STRING, SC_CONTEXTHELP, QStringLiteral("&Help\tF1")});
 }
 
 void SystemMenu::Show(QPoint global) {

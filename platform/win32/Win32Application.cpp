@@ -51,6 +51,10 @@ void ws::Initialize(int, char**) {
     std::setlocale(LC_ALL, "C");
 }
 
+// A Windows program takes no options of the window system's.
+int ws::ToolkitOptionLength(int, char**, int) { return 0; }
+std::string ws::ToolkitOptionsHelp() { return {}; }
+
 std::string ws::ModulePath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {

@@ -188,8 +188,9 @@ class Install(unittest.TestCase):
                 self.assertEqual((result.returncode, result.stdout, result.stderr), (0, line, ""))
         result = run([os.path.join(self.root, "bin", "yearwise"), "--help"], env=env)
         self.assertEqual((result.returncode, result.stderr), (0, ""))
-        self.assertEqual(result.stdout.count("\n"), 1)
         self.assertIn("yearwise-cli", result.stdout)
+        for option in ("--version", "-platform", "-platformtheme", "-style", "-display"):
+            self.assertRegex(result.stdout, r"(?m)^  %s\b" % re.escape(option))
 
 
 class Package(unittest.TestCase):
@@ -213,6 +214,7 @@ class Package(unittest.TestCase):
             depends = [d.split()[0] for d in fields["Depends"].split(", ")]
             for needed in ("libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins"):
                 self.assertIn(needed, depends)
+            self.assertEqual(fields.get("Recommends"), "qt6-wayland")
 
             listing = run(["dpkg-deb", "-c", deb]).stdout.splitlines()
             files = sorted(line.split()[-1][len("./usr/"):] for line in listing if not line.startswith("d"))

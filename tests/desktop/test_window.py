@@ -70,6 +70,45 @@ class Window(unittest.TestCase):
             at += 2 + width * height
         self.assertEqual(sorted(sizes), [(s, s) for s in THEME_SIZES])
 
+    def test_the_window_menus_help_opens_the_help_page(self):
+        # Over the window's background (left of the Close button), the menu
+        # is the window menu alone; H is its Help.
+        if not os.path.exists(os.path.join(os.path.dirname(PROGRAM), "yearwise.html")):
+            self.skipTest("the help page is not built beside the program (target yw_help)")
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, "300", "50", "click", "3"],
+                       check=True, timeout=30)
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "key", "h"], check=True, timeout=30)
+        help_window = ""
+        for _ in range(100):
+            help_window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Yearwise Help$"],
+                                         capture_output=True, text=True).stdout.strip()
+            if help_window:
+                break
+            time.sleep(0.1)
+        self.assertTrue(help_window, "no help window appeared")
+
+    def test_the_fixed_size_window_offers_no_maximize(self):
+        # A window manager offers maximize where the minimum size is below
+        # the maximum, or where the Motif hints allow it.
+        hints = xprop(self.window, "WM_NORMAL_HINTS")
+        least = re.search(r"minimum size: (\d+) by (\d+)", hints)
+        most = re.search(r"maximum size: (\d+) by (\d+)", hints)
+        self.assertTrue(least and most, hints)
+        self.assertEqual(least.groups(), most.groups())
+        motif = re.findall(r"0x[0-9a-f]+|\d+", xprop(self.window, "_MOTIF_WM_HINTS").split("=", 1)[-1])
+        self.assertGreaterEqual(len(motif), 3, motif)
+        flags, functions, decorations = (int(v, 0) for v in motif[:3])
+        MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
+        MWM_FUNC_ALL, MWM_FUNC_MAXIMIZE, MWM_DECOR_ALL, MWM_DECOR_MAXIMIZE = 1, 16, 1, 64
+        self.assertTrue(flags & MWM_HINTS_FUNCTIONS, motif)
+        # With the ALL bit set, the bits listed are the ones taken away.
+        allowed = (not functions & MWM_FUNC_ALL) == bool(functions & MWM_FUNC_MAXIMIZE)
+        self.assertFalse(allowed, "maximize is among the window's functions: %s" % motif)
+        if flags & MWM_HINTS_DECORATIONS:
+            shown = (not decorations & MWM_DECOR_ALL) == bool(decorations & MWM_DECOR_MAXIMIZE)
+            self.assertFalse(shown, "a maximize button is among the decorations: %s" % motif)
+
 
 def window_size(env):
     """The client size of the main window of one run of the program."""

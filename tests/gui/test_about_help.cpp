@@ -104,6 +104,45 @@ TEST_F(AboutAndHelp, F1AsksForTheHelpOfTheDialogWithTheFocus) {
     EXPECT_EQ(file.substr(file.size() - 4), ".HLP");
 }
 
+// The Linux window menu offers Help for those who never press F1: it asks
+// for the same help as F1 in that window, the main window's or the About
+// box's.
+TEST_F(AboutAndHelp, WindowMenuHelpAsksForTheHelpOfItsWindow) {
+    if (std::string(td::BackendName()) == "win32") {
+        GTEST_SKIP() << "Windows' own system menu has no Help entry; F1 is the way there";
+    }
+    std::vector<std::pair<DWORD, HWND>> asked;
+    SetHelpEngine([&](HWND owner, const std::string&, UINT command, DWORD context) {
+        EXPECT_EQ(command, HELP_CONTEXT);
+        asked.emplace_back(context, owner);
+        return true;
+    });
+    HWND mainWindow = nullptr, about = nullptr;
+    CMainDlg main;
+    RunAsMain(main, [&](HWND w) {
+        mainWindow = w;
+        td::RightClick(Item(w, IDOK), POINT{3, 3});
+        td::ChooseMenuItem("&Help\tF1");
+        ws::SetFocus(Item(w, IDC_DAY));
+        td::PressKey(Item(w, IDC_DAY), VK_F10, true);
+        td::ChooseMenuItem("&Help\tF1");
+        td::WhenModal([&about](HWND a) {
+            about = a;
+            td::PressKey(a, VK_SPACE, false, false, true);
+            const std::vector<std::string> items = td::OpenMenu();
+            EXPECT_NE(std::find(items.begin(), items.end(), "&Help\tF1"), items.end());
+            td::ChooseMenuItem("&Help\tF1");
+            td::PressKey(a, VK_ESCAPE);
+        });
+        main.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        td::PressKey(w, VK_ESCAPE);
+    });
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0], std::make_pair(DWORD{0x20066}, mainWindow));
+    EXPECT_EQ(asked[1], std::make_pair(DWORD{0x20066}, mainWindow));
+    EXPECT_EQ(asked[2], std::make_pair(DWORD{0x20064}, about));
+}
+
 TEST_F(AboutAndHelp, AHelpViewerThatCannotStartIsReported) {
     SetHelpEngine([](HWND, const std::string&, UINT, DWORD) { return false; });
     CMainDlg main;

@@ -205,9 +205,10 @@ TEST_F(MainWindow, SystemMenuEndsWithTheAboutEntryThatOpensTheAboutBox) {
         const std::vector<std::string> items = td::OpenMenu();
         ASSERT_GE(items.size(), 4u);
         if (!win32) {
-            ASSERT_EQ(items.size(), 4u);
+            ASSERT_EQ(items.size(), 5u);
             EXPECT_EQ(items[0], "Mi&nimize");
             EXPECT_EQ(items[1].substr(0, 6), "&Close");
+            EXPECT_EQ(items[2], "&Help\tF1");
         }
         EXPECT_EQ(items[items.size() - 2], "-");
         EXPECT_EQ(items.back(), "&About Yearwise...");
@@ -252,7 +253,8 @@ TEST_F(MainWindow, WindowMenuOpensOnRightClickShiftF10AndTheMenuKey) {
     }
     CMainDlg dlg;
     RunAsMain(dlg, [&](HWND w) {
-        const std::vector<std::string> windowMenu = {"Mi&nimize", "&Close\tAlt+F4", "-", "&About Yearwise..."};
+        const std::vector<std::string> windowMenu = {"Mi&nimize", "&Close\tAlt+F4", "&Help\tF1", "-",
+                                                     "&About Yearwise..."};
         auto endsWithWindowMenu = [&](const std::vector<std::string>& items) {
             return items.size() >= windowMenu.size() &&
                    std::equal(windowMenu.begin(), windowMenu.end(), items.end() - static_cast<long>(windowMenu.size()));

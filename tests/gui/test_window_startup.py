@@ -71,6 +71,9 @@ class DisplayThatCannotBeOpened(unittest.TestCase):
             (clean_env(DISPLAY=f":{n}"), f"yearwise: cannot open the display :{n}\n".encode()),
             (clean_env(QT_QPA_PLATFORM="xcb", DISPLAY=":999.0"), b"yearwise: cannot open the display :999.0\n"),
             (clean_env(), b"yearwise: cannot open the display (none is set)\n"),
+            # A Wayland display and no X display: the Wayland one is named.
+            (clean_env(WAYLAND_DISPLAY="yw-no-such-wayland", XDG_RUNTIME_DIR=tempfile.gettempdir()),
+             b"yearwise: cannot open the display yw-no-such-wayland\n"),
         ]
         for env, message in cases:
             with self.subTest(display=env.get("DISPLAY")):

@@ -1,0 +1,91 @@
+#include "QtStartupRules.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace qtws {
+
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// "-name" or "--name" as "name"; anything else as "".
+std::string optionName(const char* arg) {
+    if (arg[0] != '-' || arg[1] == '\0') return {};
+    return arg + (arg[1] == '-' ? 2 : 1);
+}
+
+std::vector<std::string> splitList(const std::string& list) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        std::string name = list.substr(start, end - start);
+        name = name.substr(0, name.find(':'));
+        if (!name.empty()) names.push_back(name);
+        start = end + 1;
+    }
+    return names;
+}
+
+}  // namespace
+
+int ToolkitOptionLength(int argc, const char* const* argv, int i) {
+    if (i < 0 || i >= argc || argv[i] == nullptr) return 0;
+    const std::string name = optionName(argv[i]);
+    if (name == "platform" || name == "platformtheme" || name == "style" || name == "display")
+        return i + 1 < argc && argv[i + 1] != nullptr && argv[i + 1][0] != '\0' ? 2 : 0;
+    if (name.rfind("style=", 0) == 0 && name.size() > 6) return 1;
+    return 0;
+}
+
+PlatformSettings ReadPlatformSettings(int argc, const char* const* argv) {
+    PlatformSettings s;
+    s.qpaPlatform = env("QT_QPA_PLATFORM");
+    s.sessionType = env("XDG_SESSION_TYPE");
+    s.waylandDisplay = env("WAYLAND_DISPLAY");
+    s.display = env("DISPLAY");
+    for (int i = 1; i < argc;) {
+        const int length = ToolkitOptionLength(argc, argv, i);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        const std::string name = optionName(argv[i]);
+        if (name == "platform") s.platformOption = argv[i + 1];  // the last one counts, as for the toolkit
+        if (name == "display") s.display = argv[i + 1];
+        i += length;
+    }
+    return s;
+}
+
+std::vector<std::string> PlatformCandidates(const PlatformSettings& s) {
+    if (!s.platformOption.empty()) return splitList(s.platformOption);
+    if (!s.qpaPlatform.empty()) return splitList(s.qpaPlatform);
+    if (s.sessionType == "wayland" || !s.waylandDisplay.empty()) return {"wayland", "xcb"};
+    return {"xcb"};
+}
+
+bool IsWaylandPlatform(const std::string& name) { return name.rfind("wayland", 0) == 0; }
+
+std::string MissingPluginLine(const PlatformSettings& s, const std::function<bool(const std::string&)>& installed,
+                              DisplayReach reach) {
+    const std::vector<std::string> candidates = PlatformCandidates(s);
+    const bool xcbTried = std::find(candidates.begin(), candidates.end(), "xcb") != candidates.end();
+    for (const std::string& name : candidates) {
+        if (IsWaylandPlatform(name) && reach.wayland && !installed(name)) {
+            std::string line = "yearwise: cannot open a window on Wayland: install qt6-wayland";
+            if (!xcbTried && !s.display.empty()) line += " (or run with QT_QPA_PLATFORM=xcb)";
+            return line;
+        }
+        if (name == "xcb" && reach.x && !installed(name))
+            return "yearwise: cannot open a window on X11: install qt6-qpa-plugins";
+    }
+    return {};
+}
+
+}  // namespace qtws
