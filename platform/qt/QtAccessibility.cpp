@@ -174,6 +174,11 @@ public:
         if (name == toggleAction() || name == pressAction()) Check()->click();
         else QAccessibleWidget::doAction(name);
     }
+    // The access key, as a reader tells it beside the toggle.
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == toggleAction() || name == pressAction()) return {Check()->shortcut().toString()};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
     Relations relations(QAccessible::Relation match) const override {
         return LabelledBy(widget(), match) + QAccessibleWidget::relations(match & ~QAccessible::Label);
     }

@@ -38,6 +38,8 @@ protected:
     static void ExpectAccessibleName(HWND control, const std::string& name) {
         const td::ControlInfo info = td::Describe(control);
         EXPECT_EQ(info.givenName, name);
-        if (info.givenNameTaken) EXPECT_EQ(info.accessibleName, name) << "given " << name;
+        if (info.givenNameTaken) {
+            EXPECT_EQ(info.accessibleName, name) << "given " << name;
+        }
     }
 };
