@@ -1,15 +1,15 @@
 // Dialogs at every display scale. The templates' font, "MS Sans Serif", is
-// a bitmap font drawn for 96 DPI: at a larger scale the dialog manager finds
-// no bigger size of it, and the window stops growing while the title and
-// the check box's box do. So at 96 DPI a dialog stays as the dialog manager
-// made it, and at any other scale this back end lays it out itself: every
-// control at its template rectangle scaled from the 96-DPI pixels, in a
-// scalable font of the template font's width, and the icons at the sizes
-// the system asks for at that scale. The same runs again when the window
-// moves to a screen of another scale (WM_DPICHANGED).
+// a bitmap font drawn for 96 (and 120) DPI: at a larger scale the dialog
+// manager finds no bigger size of it, and the window stops growing while
+// the title and the check box's box do. So at 96 DPI a dialog stays as the
+// dialog manager made it, and at any other scale this back end lays it out
+// itself: every control at its template rectangle scaled from the 96-DPI
+// pixels, in the template font where the system has it at that size, else
+// in a scalable face of its width, and the icons at the sizes the system
+// asks for at that scale. The same runs again when the window moves to a
+// screen of another scale (WM_DPICHANGED).
 #include "Win32Backend.h"
 
-#include <vector>
 
 namespace w32 {
 
@@ -44,7 +44,7 @@ struct FontMetrics {
     double averageWidth;
     int height;
     bool scalable;
-    std::wstring face;
+    bool isFace;  // the face asked for, not a stand-in
 };
 
 HFONT MakeFont(const wchar_t* face, int pixelHeight) {
@@ -57,7 +57,7 @@ HFONT MakeFont(const wchar_t* face, int pixelHeight) {
     return CreateFontIndirectW(&lf);
 }
 
-FontMetrics Measure(HFONT font) {
+FontMetrics Measure(HFONT font, const wchar_t* face) {
     FontMetrics m{};
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
@@ -65,14 +65,14 @@ FontMetrics Measure(HFONT font) {
     GetTextMetricsW(dc, &tm);
     SIZE size{};
     GetTextExtentPoint32W(dc, kAlphabet, 52, &size);
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, face);
+    wchar_t got[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, got);
     SelectObject(dc, old);
     DeleteDC(dc);
     m.averageWidth = size.cx / 52.0;
     m.height = tm.tmHeight;
     m.scalable = (tm.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0;
-    m.face = face;
+    m.isFace = lstrcmpiW(got, face) == 0;
     return m;
 }
 
@@ -136,34 +136,38 @@ bool TextsFit(const DialogTemplate& t, BaseUnits b, UINT dpi, HFONT font) {
     return fit;
 }
 
-// The font of a dialog at `dpi`: at 96 DPI the template's own; elsewhere a
-// scalable face no wider on average than the template font scaled, and no
-// taller, made smaller a pixel at a time while a template text would not
-// fit its rectangle.
+// The font of a dialog at `dpi`: the template's own where the system has
+// it in the size of the template font at 96 DPI scaled (at 96 DPI on a
+// 96-DPI screen, and where a bitmap font was drawn for the scale), else a
+// scalable face no wider on average than that and no taller, made smaller
+// a pixel at a time while a template text would not fit its rectangle.
 HFONT DialogFont(const DialogTemplate& t, BaseUnits b, UINT dpi) {
     const int nominal = MulDiv(t.pointSize, static_cast<int>(dpi), 72);
-    if (dpi == kBaseDpi) return MakeFont(Wide(t.fontName ? t.fontName : "MS Sans Serif").c_str(), nominal);
     const double width = b.x * static_cast<double>(dpi) / kBaseDpi;
     const double height = b.y * static_cast<double>(dpi) / kBaseDpi;
+    wchar_t own[LF_FACESIZE] = {};
+    MultiByteToWideChar(CP_UTF8, 0, t.fontName ? t.fontName : "MS Sans Serif", -1, own, LF_FACESIZE - 1);
+    HFONT font = MakeFont(own, nominal);
+    FontMetrics m = Measure(font, own);
+    if (m.isFace && m.height >= height - 1 && m.height <= height + 0.5 && m.averageWidth >= width - 1.5 &&
+        m.averageWidth <= width + 0.5 && TextsFit(t, b, dpi, font)) {
+        return font;
+    }
+    DeleteObject(font);
     for (const wchar_t* face : kScalableFaces) {
-        HFONT font = MakeFont(face, nominal);
-        FontMetrics m = Measure(font);
-        if (!m.scalable || lstrcmpiW(m.face.c_str(), face) != 0) {
-            DeleteObject(font);
-            continue;
-        }
         for (int size = nominal; size > nominal / 2; --size) {
-            if (size != nominal) {
+            font = MakeFont(face, size);
+            m = Measure(font, face);
+            if (!m.isFace || !m.scalable) {
                 DeleteObject(font);
-                font = MakeFont(face, size);
-                m = Measure(font);
+                break;
             }
             if (m.averageWidth <= width + 0.5 && m.height <= height + 0.5 && TextsFit(t, b, dpi, font)) return font;
+            DeleteObject(font);
         }
-        DeleteObject(font);
     }
-    // No scalable face at all: the template's, as the dialog manager would.
-    return MakeFont(Wide(t.fontName ? t.fontName : "MS Sans Serif").c_str(), nominal);
+    // No face fits: the template's, as the dialog manager would have it.
+    return MakeFont(own, nominal);
 }
 
 BOOL CALLBACK KeepControlAsLaidOut(HWND child, LPARAM) {
@@ -211,9 +215,9 @@ void LayOutForDpi(DialogState* state, UINT dpi, const RECT* suggested) {
     }
     state->dpi = dpi;
 
-    std::vector<HWND> children;
-    for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
-    if (children.size() != static_cast<std::size_t>(t.controlCount)) return;  // not the template's window
+    int count = 0;
+    for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) ++count;
+    if (count != t.controlCount) return;  // not the template's window
 
     if (state->units.x == 0) {
         const BaseUnits r = ReferenceUnits(t, dialog, DpiOf(dialog));
@@ -252,22 +256,24 @@ void LayOutForDpi(DialogState* state, UINT dpi, const RECT* suggested) {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
-    for (int i = 0; i < t.controlCount; ++i) {
+    HWND child = GetWindow(dialog, GW_CHILD);
+    for (int i = 0; i < t.controlCount; ++i, child = GetWindow(child, GW_HWNDNEXT)) {
         const ControlTemplate& c = t.controls[i];
         const RECT r = ControlRect(c, b, dpi);
-        SetWindowPos(children[i], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+        SetWindowPos(child, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(children[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (c.iconId != 0 && IsClass(c, "STATIC")) {
             const int size = MetricForDpi(SM_CXICON, dpi);
-            if (HICON icon = IconAtSize(c.iconId, size)) SendMessageW(children[i], STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+            if (HICON icon = IconAtSize(c.iconId, size)) SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
         }
     }
     // Each up-down takes its place inside its field again, as at creation.
-    for (int i = 0; i < t.controlCount; ++i) {
+    child = GetWindow(dialog, GW_CHILD);
+    for (int i = 0; i < t.controlCount; ++i, child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsClass(t.controls[i], "msctls_updown32")) continue;
-        const LRESULT buddy = SendMessageW(children[i], UDM_GETBUDDY, 0, 0);
-        if (buddy != 0) SendMessageW(children[i], UDM_SETBUDDY, static_cast<WPARAM>(buddy), 0);
+        const LRESULT buddy = SendMessageW(child, UDM_GETBUDDY, 0, 0);
+        if (buddy != 0) SendMessageW(child, UDM_SETBUDDY, static_cast<WPARAM>(buddy), 0);
     }
     if (state->font != nullptr) DeleteObject(state->font);
     state->font = font;

@@ -42,11 +42,14 @@ TEST_F(Scale, BothWindowsGrowInProportionWithTextsThatFitAndIconsOfTheScale) {
         });
         main.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
         const ws::Rect frame = dc::Frame(w), client = dc::Client(w);
+        const dc::FontInfo font = dc::FontOf(w, IDOK);
         // For the record, and for the run over all scales.
-        std::printf("scale %u: main window %dx%d, client %dx%d; About box client %dx%d; icons %d and %d px\n", dpi,
+        std::printf("scale %u: main window %dx%d, client %dx%d; About box client %dx%d; icons %d and %d px; font %s %ld\n",
+                    dpi,
                     static_cast<int>(frame.Width()), static_cast<int>(frame.Height()), static_cast<int>(client.Width()),
                     static_cast<int>(client.Height()), static_cast<int>(about.Width()), static_cast<int>(about.Height()),
-                    dc::IconSide(w, true), dc::IconSide(w, false));
+                    dc::IconSide(w, true), dc::IconSide(w, false), std::string(font.face.begin(), font.face.end()).c_str(),
+                    font.height);
         td::PressKey(w, VK_ESCAPE);
     });
 }
