@@ -10,7 +10,6 @@
 // screen of another scale (WM_DPICHANGED).
 #include "Win32Backend.h"
 
-
 namespace w32 {
 
 namespace {
@@ -204,6 +203,7 @@ int MetricForDpi(int index, UINT dpi) {
 void LayOutForDpi(DialogState* state, UINT dpi, const RECT* suggested) {
     HWND dialog = state->hwnd;
     const DialogTemplate& t = *state->tmpl;
+    const UINT laidOutAt = state->dpi != 0 ? state->dpi : dpi;  // the scale of the window as it stands
     if (state->dpi == 0) {
         // First call, from WM_INITDIALOG: the dialog manager has laid the
         // window out for its scale, which is right at 96 DPI.
@@ -220,7 +220,7 @@ void LayOutForDpi(DialogState* state, UINT dpi, const RECT* suggested) {
     if (count != t.controlCount) return;  // not the template's window
 
     if (state->units.x == 0) {
-        const BaseUnits r = ReferenceUnits(t, dialog, DpiOf(dialog));
+        const BaseUnits r = ReferenceUnits(t, dialog, laidOutAt);
         state->units = POINT{r.x, r.y};
     }
     const BaseUnits b{state->units.x, state->units.y};
