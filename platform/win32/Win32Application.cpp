@@ -41,8 +41,15 @@ std::string WindowText(HWND window) {
 }  // namespace w32
 
 void ws::Initialize(int, char**) {
-    // Dialog units follow the real pixels of the screen, not a scaled bitmap.
-    SetProcessDPIAware();
+    // Dialogs are laid out for the real pixels of each screen, not scaled
+    // as a bitmap: per screen where the system knows it (Windows 10), else
+    // for the system's scale. Where the program's manifest has said so
+    // already, these change nothing.
+    using SetContextFn = BOOL(WINAPI*)(HANDLE);
+    const auto setContext = reinterpret_cast<SetContextFn>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    const HANDLE perMonitorV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+    if (setContext == nullptr || !setContext(perMonitorV2)) SetProcessDPIAware();
     INITCOMMONCONTROLSEX icc{};
     icc.dwSize = sizeof icc;
     icc.dwICC = ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES;

@@ -45,6 +45,7 @@ std::string WindowText(HWND window);
 
 // What the back end keeps for each dialog it made.
 struct DialogState {
+    ~DialogState();
     DialogHost* host = nullptr;
     const DialogTemplate* tmpl = nullptr;
     HWND hwnd = nullptr;
@@ -53,9 +54,30 @@ struct DialogState {
     bool ended = false;
     int result = 0;
     std::map<UINT_PTR, bool> timers;  // id -> a real timer runs (false: stepped by a test)
+    UINT dpi = 0;                      // the scale laid out for; 0 before WM_INITDIALOG
+    POINT units{};                     // the template font's dialog base units at 96 DPI
+    HFONT font = nullptr;              // the controls' font where this back end chose it
+    int bigIconId = 0, smallIconId = 0;  // the title bar's icon resources, re-sized with the scale
 };
 DialogState* StateOf(HWND dialog);      // nullptr for windows this back end did not make
 DialogState* DialogFor(HWND window);    // the dialog that holds window (or is it)
+
+// Display scale (Win32Dpi.cpp). DpiOf is the window's own where the system
+// knows one per window, else the system's; MetricForDpi a system metric at
+// a scale. LayOutForDpi lays the dialog out at `dpi` (nothing at 96 DPI on
+// the first call, from WM_INITDIALOG), in the suggested window rectangle
+// when the window has moved to a screen of another scale.
+UINT SystemDpi();
+UINT DpiOf(HWND window);
+int MetricForDpi(int index, UINT dpi);
+void LayOutForDpi(DialogState* state, UINT dpi, const RECT* suggested);
+
+// Icon resources at a given size in pixels, loaded once and kept for the
+// program's life (Win32Icons.cpp); WM_SETICON with one of them sets the
+// image of the size the title bar wants at the window's scale, and keeps
+// giving the caller back the handle it set.
+HICON IconAtSize(int id, int size);
+LRESULT SetWindowIcon(HWND window, WPARAM which, HICON icon);
 
 // One queued message through the dialog's pre-translation, the dialog
 // keys, then translation and dispatch: the body of every message loop here.

@@ -31,6 +31,8 @@ void ws::SetText(Window window, const std::string& text) {
 ws::Result ws::Send(Window window, MessageId message, WParam wParam, LParam lParam) {
     // A painter crosses the seam as our own record; the window gets its DC.
     if (message == WM_ICONERASEBKGND && wParam != 0) wParam = reinterpret_cast<WPARAM>(reinterpret_cast<Painter>(wParam)->dc);
+    // The title bar's icons come at the sizes of the window's scale.
+    if (message == WM_SETICON) return SetWindowIcon(ToNative(window), wParam, reinterpret_cast<HICON>(lParam));
     return SendMessageW(ToNative(window), message, wParam, lParam);
 }
 

@@ -87,6 +87,9 @@ INT_PTR DialogMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         DialogState* state = reinterpret_cast<std::unique_ptr<DialogState>*>(lParam)->release();
         state->hwnd = hwnd;
         SetPropW(hwnd, kStateProp, state);
+        // Laid out for the screen's scale before the framework learns the
+        // window: what that sends the window is the dialog manager's alone.
+        LayOutForDpi(state, DpiOf(hwnd), nullptr);
         state->initialised = true;
         // As on every back end, the framework learns its window here.
         return Forward(state, message, wParam, reinterpret_cast<LPARAM>(ToHandle(hwnd)));
@@ -102,6 +105,12 @@ INT_PTR DialogMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         Forward(state, message, wParam, lParam);
         state->destroyed = true;
         return FALSE;  // the dialog manager frees what it made
+    case WM_DPICHANGED:
+        // Moved to a screen of another scale: laid out again here; the
+        // framework has nothing to do with it.
+        LayOutForDpi(state, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, 0);
+        return TRUE;
     case WM_ENTERIDLE:
         if (wParam == MSGF_MENU) {
             if (TestObserver* o = Observer()) o->MenuIdle(hwnd, reinterpret_cast<HWND>(lParam));

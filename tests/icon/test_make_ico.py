@@ -1,26 +1,34 @@
 """Checks scripts/make-ico against the real icon sources.
 
-The .ico is re-read here with a parser of its own, and every pixel of every
-image is compared with the XPM it came from, so a wrong palette, row order,
-padding or mask shows up as a pixel mismatch.
+The .ico is re-read here with a parser of its own (DIBs and PNGs), and every
+pixel of every image is compared with the XPM it came from, so a wrong
+palette, row order, padding, mask, filter or scale shows up as a pixel
+mismatch.
 """
 
 import os
 import re
+import shutil
 import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 TOOL = os.path.join(ROOT, "scripts", "make-ico")
 ICON = os.path.join(ROOT, "res", "icon")
-SOURCES = [os.path.join(ICON, n) for n in
-           ("yearwise-32.xpm", "yearwise-16.xpm", "yearwise-32-256.xpm")]
-
-# (size, bits per pixel, ICONDIRENTRY colour count) in output order.
-EXPECTED = [(32, 4, 16), (16, 4, 16), (32, 8, 0)]
+# The classic images: (source, size, bits per pixel, ICONDIRENTRY colour
+# count), in output order.
+CLASSIC = [("yearwise-32.xpm", 32, 4, 16), ("yearwise-16.xpm", 16, 4, 16),
+           ("yearwise-32-256.xpm", 32, 8, 0)]
+# Then the true-colour PNGs: (size, source, whole-pixel factor).
+TRUE_COLOUR = [(16, "yearwise-16.xpm", 1), (20, "yearwise-20-256.xpm", 1),
+               (24, "yearwise-24-256.xpm", 1), (32, "yearwise-32-256.xpm", 1),
+               (40, "yearwise-40-256.xpm", 1), (48, "yearwise-48-256.xpm", 1),
+               (64, "yearwise-32-256.xpm", 2), (256, "yearwise-32-256.xpm", 8)]
+SOURCES = sorted({os.path.join(ICON, c[0]) for c in CLASSIC} | {os.path.join(ICON, t[1]) for t in TRUE_COLOUR})
 
 VGA = {
     (0x00, 0x00, 0x00), (0x80, 0x00, 0x00), (0x00, 0x80, 0x00), (0x80, 0x80, 0x00),
@@ -45,6 +53,45 @@ def read_xpm(path):
     return w, h, rows
 
 
+def read_png(data):
+    """(width, height, rows of (r, g, b, a)) of an 8-bit RGBA PNG."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    at, idat, header = 8, b"", None
+    while at < len(data):
+        length, kind = struct.unpack_from(">I4s", data, at)
+        body = data[at + 8:at + 8 + length]
+        assert zlib.crc32(kind + body) & 0xFFFFFFFF == struct.unpack_from(">I", data, at + 8 + length)[0], kind
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    width, height, depth, colour_type, _, _, interlace = header
+    assert (depth, colour_type, interlace) == (8, 6, 0), header
+    raw, stride, rows, previous = zlib.decompress(idat), width * 4, [], bytes(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            a = line[x - 4] if x >= 4 else 0
+            b = previous[x]
+            c = previous[x - 4] if x >= 4 else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+            else:
+                assert kind == 0, kind
+        previous = bytes(line)
+        rows.append([tuple(line[i:i + 4]) for i in range(0, stride, 4)])
+    return width, height, rows
+
+
 def run_tool(*args):
     return subprocess.run([sys.executable, TOOL, *args],
                           capture_output=True, text=True, timeout=60)
@@ -62,12 +109,12 @@ class MakeIcoTest(unittest.TestCase):
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory()
         cls.out = os.path.join(cls.tmp.name, "yearwise.ico")
-        result = run_tool(cls.out, *SOURCES)
+        result = run_tool(cls.out, ICON)
         if result.returncode != 0:
             raise AssertionError("make-ico failed: " + result.stderr)
         with open(cls.out, "rb") as f:
             cls.ico = f.read()
-        cls.xpms = [read_xpm(p) for p in SOURCES]
+        cls.xpms = {os.path.basename(p): read_xpm(p) for p in SOURCES}
 
     @classmethod
     def tearDownClass(cls):
@@ -75,12 +122,13 @@ class MakeIcoTest(unittest.TestCase):
 
     def entries(self):
         reserved, kind, count = struct.unpack_from("<HHH", self.ico, 0)
-        self.assertEqual((reserved, kind, count), (0, 1, 3))
+        self.assertEqual((reserved, kind, count), (0, 1, len(CLASSIC) + len(TRUE_COLOUR)))
         return [struct.unpack_from("<BBBBHHII", self.ico, 6 + 16 * i) for i in range(count)]
 
     def test_sources(self):
-        for path, (w, h, rows), (size, bits, _) in zip(SOURCES, self.xpms, EXPECTED):
-            with self.subTest(source=os.path.basename(path)):
+        for name, size, bits, _ in CLASSIC:
+            w, h, rows = self.xpms[name]
+            with self.subTest(source=name):
                 pixels = [p for row in rows for p in row]
                 self.assertEqual((w, h, len(rows)), (size, size, size))
                 self.assertIn(None, pixels)  # the background is transparent
@@ -92,7 +140,7 @@ class MakeIcoTest(unittest.TestCase):
     def test_directory_and_headers(self):
         entries = self.entries()
         end = 6 + 16 * len(entries)
-        for i, (entry, (size, bits, count)) in enumerate(zip(entries, EXPECTED)):
+        for i, (entry, (_, size, bits, count)) in enumerate(zip(entries, CLASSIC)):
             with self.subTest(image=i):
                 w, h, colours, reserved, planes, bitcount, length, offset = entry
                 self.assertEqual((w, h, colours, reserved, planes, bitcount),
@@ -107,11 +155,20 @@ class MakeIcoTest(unittest.TestCase):
                 and_row = (size + 31) // 32 * 4
                 self.assertEqual(image_size, size * (xor_row + and_row))
                 self.assertEqual(length, 40 + 4 * (1 << bits) + image_size)
+        for i, (size, _, _) in enumerate(TRUE_COLOUR, start=len(CLASSIC)):
+            with self.subTest(image=i, size=size):
+                w, h, colours, reserved, planes, bitcount, length, offset = entries[i]
+                # A side of 256 is written as 0.
+                self.assertEqual((w or 256, h or 256, colours, reserved, planes, bitcount),
+                                 (size, size, 0, 0, 1, 32))
+                self.assertEqual(offset, end)
+                end = offset + length
+                self.assertEqual(self.ico[offset:offset + 8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(end, len(self.ico))
 
     def test_pixels_round_trip(self):
-        for i, (entry, (size, bits, _), (_, _, rows)) in enumerate(
-                zip(self.entries(), EXPECTED, self.xpms)):
+        for i, (entry, (name, size, bits, _)) in enumerate(zip(self.entries(), CLASSIC)):
+            rows = self.xpms[name][2]
             offset = entry[7]
             palette_at = offset + 40
             palette = [struct.unpack_from("<BBBB", self.ico, palette_at + 4 * k)
@@ -135,23 +192,43 @@ class MakeIcoTest(unittest.TestCase):
                             self.assertEqual((masked, (r, g, b)), (0, want), (x, y))
                         self.assertEqual(zero, 0)
 
+    def test_true_colour_pixels_are_their_source_scaled(self):
+        entries = self.entries()
+        for i, (size, name, factor) in enumerate(TRUE_COLOUR, start=len(CLASSIC)):
+            length, offset = entries[i][6:8]
+            width, height, rows = read_png(self.ico[offset:offset + length])
+            source = self.xpms[name][2]
+            with self.subTest(size=size):
+                self.assertEqual((width, height), (size, size))
+                for y in range(size):
+                    for x in range(size):
+                        want = source[y // factor][x // factor]
+                        want = (0, 0, 0, 0) if want is None else (*want, 255)
+                        self.assertEqual(rows[y][x], want, (x, y))
+
     def test_bad_input(self):
+        def wrong_size(d):
+            shutil.copy(os.path.join(d, "yearwise-16.xpm"), os.path.join(d, "yearwise-20-256.xpm"))
+
+        def too_many_colours(d):
+            shutil.copy(os.path.join(d, "yearwise-32-256.xpm"), os.path.join(d, "yearwise-32.xpm"))
+
         cases = [
-            ("missing file", [os.path.join(ICON, "no-such.xpm"), SOURCES[1], SOURCES[2]],
-             "no such file"),
-            ("wrong size", [SOURCES[1], SOURCES[1], SOURCES[2]], "expected 32x32"),
-            ("too many colours for 4 bits", [SOURCES[2], SOURCES[1], SOURCES[2]],
-             "4-bit image holds at most 16"),
+            ("missing file", lambda d: os.remove(os.path.join(d, "yearwise-40-256.xpm")), "no such file"),
+            ("wrong size", wrong_size, "expected 20x20"),
+            ("too many colours for 4 bits", too_many_colours, "4-bit image holds at most 16"),
         ]
-        for name, sources, message in cases:
-            with self.subTest(name):
+        for name, spoil, message in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as sources:
+                for path in SOURCES:
+                    shutil.copy(path, sources)
+                spoil(sources)
                 out = os.path.join(self.tmp.name, "bad.ico")
-                result = run_tool(out, *sources)
+                result = run_tool(out, sources)
                 self.assertEqual(result.returncode, 2)
                 self.assertIn(message, result.stderr)
                 self.assertNotIn("Traceback", result.stderr)
                 self.assertFalse(os.path.exists(out))
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Reads the resources of a 32-bit Windows program from outside and checks
-them: icon group 128 and its three images, strings 101 and 57344, the version
+them: icon group 128 and its images, strings 101 and 57344, the version
 record, and dialog templates 100 and 102, all in language 0x0409.
 
     pe_resources.py PROGRAM.exe ICON.ico YW_RCGEN
@@ -18,6 +18,7 @@ import struct
 import subprocess
 import sys
 import unittest
+import zlib
 
 RT_ICON, RT_DIALOG, RT_STRING, RT_GROUP_ICON, RT_VERSION = 3, 5, 6, 14, 16
 ENGLISH_US = 0x0409
@@ -26,9 +27,13 @@ TYPE_NAMES = {RT_ICON: "icon image", RT_DIALOG: "dialog", RT_STRING: "string blo
 
 # What the program's resources must hold.
 ICON_GROUP = 128
-# (width, height, colour count as the directory gives it, bits per pixel),
-# in the order scripts/make-ico writes them; 0 colours means 256.
-ICON_IMAGES = [(32, 32, 16, 4), (16, 16, 16, 4), (32, 32, 0, 8)]
+# (width, height, colour count as the directory gives it, bits per pixel,
+# stored as a PNG), in the order scripts/make-ico writes them; 0 colours
+# means 256. The three classic images first, then true colour at the sizes
+# Windows asks for from 96 to 192 DPI, and 256 px.
+ICON_IMAGES = [(32, 32, 16, 4, False), (16, 16, 16, 4, False), (32, 32, 0, 8, False)] + [
+    (size, size, 0, 32, True) for size in (16, 20, 24, 32, 40, 48, 64, 256)]
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 STRINGS = {101: "&About Yearwise...", 57344: "Yearwise"}
 DIALOGS = {100: ("Yearwise *Freeware Version*", 10), 102: ("Yearwise *Freeware by Brenmor*", 40)}
 # The main window's texts in template order; "&" marks an access key.
@@ -259,7 +264,7 @@ class ResourceChecks(unittest.TestCase):
         others = [k for k in Program.resources if k[2] != ENGLISH_US]
         self.assertEqual(others, [])
 
-    def test_icon_group_128_holds_the_three_images_of_the_ico(self):
+    def test_icon_group_128_holds_the_images_of_the_ico(self):
         groups = sorted(k[1] for k in Program.resources if k[0] == RT_GROUP_ICON)
         self.assertEqual(groups, [ICON_GROUP], "the program has exactly one icon group")
         group = resource(RT_GROUP_ICON, ICON_GROUP)
@@ -268,17 +273,28 @@ class ResourceChecks(unittest.TestCase):
         with open(Program.ico, "rb") as f:
             ico = f.read()
         self.assertEqual(struct.unpack_from("<HHH", ico, 0), (0, 1, len(ICON_IMAGES)))
-        for i, (width, height, colours, bits) in enumerate(ICON_IMAGES):
-            w, h, c, _, planes, bpp, size, image_id = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
-            self.assertEqual((w, h, c, planes, bpp), (width, height, colours, 1, bits), "image %d" % (i + 1))
-            image = resource(RT_ICON, image_id)
-            self.assertEqual(len(image), size, "image %d: size in the group" % (i + 1))
-            # The image is a DIB whose height counts the colour bitmap and the mask.
-            header, dib_width, dib_height, _, dib_bits = struct.unpack_from("<IiiHH", image, 0)
-            self.assertEqual((header, dib_width, dib_height, dib_bits), (40, width, 2 * height, bits),
-                             "image %d: bitmap header" % (i + 1))
-            ico_size, ico_offset = struct.unpack_from("<II", ico, 6 + 16 * i + 8)
-            self.assertEqual(image, ico[ico_offset:ico_offset + ico_size], "image %d: bytes of the .ico" % (i + 1))
+        for i, (width, height, colours, bits, is_png) in enumerate(ICON_IMAGES):
+            with self.subTest(image=i + 1, size=width, bits=bits):
+                w, h, c, _, planes, bpp, size, image_id = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
+                # A side of 256 is written as 0 in the directory.
+                self.assertEqual((w or 256, h or 256, c, planes, bpp), (width, height, colours, 1, bits))
+                image = resource(RT_ICON, image_id)
+                self.assertEqual(len(image), size, "size in the group")
+                if is_png:
+                    # Signature, then IHDR: width, height, 8 bits per channel, RGBA.
+                    self.assertEqual(image[:8], PNG_SIGNATURE)
+                    self.assertEqual(image[12:16], b"IHDR")
+                    self.assertEqual(struct.unpack_from(">IIBB", image, 16), (width, height, 8, 6))
+                    self.assertEqual(image[-8:-4], b"IEND")
+                    self.assertEqual(zlib.crc32(image[12:29]) & 0xFFFFFFFF,
+                                     struct.unpack_from(">I", image, 29)[0], "IHDR checksum")
+                else:
+                    # A DIB whose height counts the colour bitmap and the mask.
+                    header, dib_width, dib_height, _, dib_bits = struct.unpack_from("<IiiHH", image, 0)
+                    self.assertEqual((header, dib_width, dib_height, dib_bits), (40, width, 2 * height, bits),
+                                     "bitmap header")
+                ico_size, ico_offset = struct.unpack_from("<II", ico, 6 + 16 * i + 8)
+                self.assertEqual(image, ico[ico_offset:ico_offset + ico_size], "bytes of the .ico")
 
     def test_strings_101_and_57344(self):
         for string_id, text in STRINGS.items():
