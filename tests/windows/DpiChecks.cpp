@@ -57,15 +57,18 @@ void ExpectTextsFit(HWND dialog, UINT dpi) {
         }
         TEXTMETRICW tm{};
         GetTextMetricsW(dc, &tm);
+        const UINT prefix = isStatic && (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
         if (isStatic && client.cy >= 2 * tm.tmHeight) {
             // A paragraph wraps within its width and must fit its height.
             RECT need{0, 0, client.cx, 0};
-            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &need, DT_CALCRECT | DT_WORDBREAK | prefix);
             EXPECT_LE(need.right, client.cx);
             EXPECT_LE(need.bottom, client.cy);
         } else {
-            SIZE one{};
-            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &one);
+            // As the control draws it: an access key's ampersand takes no room.
+            RECT line{0, 0, 0, 0};
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &line, DT_CALCRECT | DT_SINGLELINE | prefix);
+            const SIZE one{line.right - line.left, line.bottom - line.top};
             EXPECT_LE(one.cx, room) << "text " << one.cx << " px wide, room for " << room << " at " << dpi << " DPI";
             EXPECT_LE(tm.tmHeight, client.cy) << "at " << dpi << " DPI";
         }
