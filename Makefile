@@ -71,10 +71,10 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 host-resources: configure
 	cmake --build $(BUILD) --target yw_win32_resources
 
-$(WIN_BUILD)/build.ninja: CMakeLists.txt cmake/mingw-i686.cmake | deps host-resources
+$(WIN_BUILD)/build.ninja: CMakeLists.txt cmake/mingw-i686.cmake cmake/MinGW.cmake | deps host-resources
 	cmake -S . -B $(WIN_BUILD) -G Ninja $(WIN_CMAKE_FLAGS)
 
-$(WIN64_BUILD)/build.ninja: CMakeLists.txt cmake/mingw-x86_64.cmake | deps host-resources
+$(WIN64_BUILD)/build.ninja: CMakeLists.txt cmake/mingw-x86_64.cmake cmake/MinGW.cmake | deps host-resources
 	cmake -S . -B $(WIN64_BUILD) -G Ninja $(WIN64_CMAKE_FLAGS)
 
 # Yearwise.exe, yearwise-cli.exe and the help page, in $(WIN_BUILD)/bin
