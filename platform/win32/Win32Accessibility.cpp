@@ -12,11 +12,9 @@
 
 namespace w32 {
 
-namespace {
-
 // The annotation service, made once on the user-interface thread; nullptr
 // where COM or oleacc cannot give it (the names then stay MSAA's own).
-IAccPropServices* Services() {
+IAccPropServices* AccPropServices() {
     static IAccPropServices* const services = [] {
         // A single-threaded apartment, as a window thread wants; where COM
         // already runs otherwise, the object is still to be had.
@@ -30,13 +28,16 @@ IAccPropServices* Services() {
     return services;
 }
 
+namespace {
+
+
 std::vector<HWND> g_named;  // windows that carry a name of ours
 
 }  // namespace
 
 void ForgetAccessibleNames(HWND dialog) {
     if (g_named.empty()) return;
-    IAccPropServices* s = Services();
+    IAccPropServices* s = AccPropServices();
     const auto gone = std::remove_if(g_named.begin(), g_named.end(), [&](HWND h) {
         if (h != dialog && !IsChild(dialog, h)) return false;
         MSAAPROPID name = PROPID_ACC_NAME;
@@ -52,7 +53,7 @@ using namespace w32;
 
 void ws::SetAccessibleName(Window window, const std::string& name) {
     HWND hwnd = ToNative(window);
-    IAccPropServices* s = Services();
+    IAccPropServices* s = AccPropServices();
     if (s == nullptr || !IsWindow(hwnd)) return;
     const std::wstring wide = Wide(name);
     const bool taken = SUCCEEDED(

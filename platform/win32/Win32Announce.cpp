@@ -22,25 +22,12 @@ constexpr LONG kPolite = 1;
 constexpr wchar_t kAnnouncerProp[] = L"yw.announcer";
 constexpr UINT_PTR kSubclassId = 0x7977;
 
-IAccPropServices* PropertyServices() {
-    // COM on this thread for the annotation service; a thread that has it
-    // already in another model keeps it.
-    static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    (void)com;
-    IAccPropServices* services = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                reinterpret_cast<void**>(&services))))
-        return nullptr;
-    return services;
-}
-
 // The annotation goes with the control.
 LRESULT CALLBACK AnnouncerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     if (message == WM_NCDESTROY) {
-        if (IAccPropServices* services = PropertyServices()) {
+        if (IAccPropServices* services = AccPropServices()) {
             MSAAPROPID props[] = {kLiveSetting};
             services->ClearHwndProps(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, props, 1);
-            services->Release();
         }
         RemoveWindowSubclass(hwnd, AnnouncerProc, kSubclassId);
     }
@@ -56,13 +43,12 @@ HWND Announcer(HWND dialog) {
     // Last among the dialog's children, after every control of its template.
     SetWindowPos(region, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetPropW(dialog, kAnnouncerProp, region);
-    if (IAccPropServices* services = PropertyServices()) {
+    if (IAccPropServices* services = AccPropServices()) {
         VARIANT polite;
         VariantInit(&polite);
         polite.vt = VT_I4;
         polite.lVal = kPolite;
         services->SetHwndProp(region, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSetting, polite);
-        services->Release();
         SetWindowSubclass(region, AnnouncerProc, kSubclassId, 0);
     }
     return region;

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+struct IAccPropServices;  // oleacc.h, where it is used
+
 // Menus and icons are the window system's own handles behind a cast; a
 // painter carries what BeginPaint returned.
 struct ws::PaintObject {
@@ -88,6 +90,10 @@ void InstallMessageFilter();
 // framework hands back the message now being pre-translated.
 ws::Message ToSeam(const MSG& msg);
 MSG FromSeam(const ws::Message& msg);
+
+// oleacc's annotation service, made once on the user-interface thread;
+// nullptr where COM or oleacc cannot give it.
+::IAccPropServices* AccPropServices();
 
 // The names given with ws::SetAccessibleName to the dialog and its
 // controls are dropped before the dialog goes.
