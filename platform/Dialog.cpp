@@ -78,8 +78,8 @@ BOOL CDialog::SetUpDialog() {
 void CDialog::ExchangeData(FormExchange&) {}
 
 BOOL CDialog::PreTranslate(MSG* msg) {
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1 && !ws::GetKeyState(VK_SHIFT) &&
-        !ws::GetKeyState(VK_CONTROL) && !ws::GetKeyState(VK_MENU)) {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1 &&
+        (msg->held & (ws::kShiftHeld | ws::kControlHeld | ws::kAltHeld)) == 0) {
         if (CWnd* main = AfxGetMainWnd()) {
             const HelpRequest request(HID_BASE_RESOURCE + static_cast<DWORD>(m_templateId), GetSafeHwnd());
             main->WindowProc(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), BN_CLICKED), 0);

@@ -64,7 +64,6 @@ bool IsChild(Window parent, Window window);
 bool IsIconic(Window window);
 Rect GetClientRect(Window window);
 int GetSystemMetrics(int index);
-bool GetKeyState(WParam vk);  // held down at the time of the current message
 void SetAccessibleName(Window window, const std::string& name);
 // Has a screen reader say `text` (lines) politely, wherever the focus is:
 // for news that appears away from the focus, which stays where it was.

@@ -34,13 +34,28 @@ struct Rect {
     std::int32_t Height() const { return bottom - top; }
 };
 
-// One message as the message loop takes it from the queue.
+// The modifier keys a message can carry as held.
+enum HeldKey : std::uint32_t {
+    kShiftHeld = 1,
+    kControlHeld = 2,
+    kAltHeld = 4,
+};
+
+// A back end's own message, where one stands behind a Message: each back end
+// defines it, and only it looks inside.
+struct NativeMessage;
+
+// One message as the message loop takes it from the queue, with what was so
+// when it was queued, and the window system's own message beside it.
 struct Message {
     Window hwnd = nullptr;
     MessageId message = 0;
     WParam wParam = 0;
     LParam lParam = 0;
-    Point pt;
+    std::uint32_t time = 0;  // when it was queued, in the window system's milliseconds
+    Point pt{};
+    std::uint32_t held = 0;  // HeldKey bits: the modifier keys down then
+    const NativeMessage* native = nullptr;  // nullptr for a message the framework made
 };
 
 }  // namespace ws

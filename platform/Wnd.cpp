@@ -54,7 +54,7 @@ void CWnd::Announce(const std::string& text) { ws::Announce(m_hWnd, text); }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const MSG saved = m_current;
-    m_current = MSG{m_hWnd, message, wParam, lParam, {}};
+    m_current = MSG{.hwnd = m_hWnd, .message = message, .wParam = wParam, .lParam = lParam};
     LRESULT result = 0;
     if (!DispatchMapped(message, wParam, lParam, result)) {
         // Commands that no map of this window takes go to the application.

@@ -82,11 +82,10 @@ struct ws::MenuObject {
 
 namespace qtws {
 
-// Turns a Qt input event into the message the queue would carry; false for
-// events that are no queued message.
+// Turns a Qt input event into the message the queue would carry, with the
+// modifier keys it was made with; false for events that are no queued
+// message.
 bool Translate(QWidget* target, QEvent* event, MSG& msg);
-// The modifier keys held at the time of the message being handled.
-Qt::KeyboardModifiers HeldModifiers();
 
 // The tool-tip window behind CToolTipCtrl.
 class ToolTipWindow final : public QWidget {

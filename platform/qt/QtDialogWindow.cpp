@@ -2,11 +2,10 @@
 
 #include "Centring.h"
 #include "QtControlFactory.h"
+#include "QtDialogKeys.h"
 #include "QtDialogUnits.h"
 #include "QtFieldEdit.h"
-#include "QtUpDown.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -25,18 +24,6 @@ namespace qtws {
 
 namespace {
 ws::Rect SeamRect(const QRect& r) { return ws::Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
-
-// A key press that would put a character into a field.
-bool TypesCharacter(const QKeyEvent& key) { return !key.text().isEmpty() && key.text().at(0).isPrint(); }
-
-// The clipboard and undo keys, which a field takes with Ctrl held.
-bool IsEditingKey(const QKeyEvent& key) {
-    for (QKeySequence::StandardKey k : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
-                                        QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo}) {
-        if (key.matches(k)) return true;
-    }
-    return false;
-}
 }  // namespace
 
 DialogWindow* AsDialog(HWND h) { return ExactCast<DialogWindow>(ToNative(h)); }
@@ -138,7 +125,7 @@ void DialogWindow::SendCommand(int id, QWidget* control) {
 }
 
 void DialogWindow::DeliverTimer(UINT_PTR id) {
-    MSG msg{ToHandle(this), WM_TIMER, id, 0, {}};
+    MSG msg{.hwnd = ToHandle(this), .message = WM_TIMER, .wParam = id};
     if (!m_host->PreTranslateMessage(&msg)) m_host->WindowProc(WM_TIMER, id, 0);
 }
 
@@ -221,16 +208,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool mouse = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
                        event->type() == QEvent::MouseButtonRelease;
     if (target != this && mouse && TransparentToMouse(target)) return false;
-    if (event->type() == QEvent::Shortcut) {
-        // A button's access key presses it at once, as the dialog manager's
-        // click does (Qt's own would wait for an animation).
-        auto* button = qobject_cast<QAbstractButton*>(target);
-        if (button != nullptr && Record(button) != nullptr && button->isEnabled()) {
-            button->setFocus(Qt::ShortcutFocusReason);
-            if (!static_cast<QShortcutEvent*>(event)->isAmbiguous()) button->click();
-            return true;
-        }
-    }
+    if (event->type() == QEvent::Shortcut && PressAccessKey(target, *static_cast<QShortcutEvent*>(event))) return true;
     if (event->type() == QEvent::ContextMenu) {
         // Right-click or the Menu key, wherever it lands in the window.
         m_menu.ShowContext(static_cast<QContextMenuEvent*>(event)->globalPos(), target);
@@ -241,58 +219,8 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     QPointer<QWidget> alive(target);
     if (m_host->PreTranslateMessage(&msg)) return true;
     if (!alive) return true;
-    return AfterPreTranslate(target, event, msg);
-}
-
-// What the controls and the default window procedure do with a message that
-// the pre-translation left alone; true when they took it.
-bool DialogWindow::AfterPreTranslate(QWidget* target, QEvent* event, const MSG& msg) {
-    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool alt = key->modifiers() & Qt::AltModifier;
-        if (alt && key->key() == Qt::Key_Space) {
-            m_menu.Show(mapToGlobal(QPoint(0, 0)));
-            return true;
-        }
-        if (msg.wParam == VK_F10 && (key->modifiers() & Qt::ShiftModifier)) {
-            QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-            m_menu.ShowContext(at->mapToGlobal(at->rect().center()), at);
-            return true;
-        }
-        if (alt && key->key() == Qt::Key_F4) {
-            m_host->WindowProc(WM_SYSCOMMAND, SC_CLOSE, 0);
-            return true;
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(target)) {
-            // The up-down that took this field as buddy answers the arrows.
-            for (QWidget* w : m_controls) {
-                auto* upDown = ExactCast<UpDown>(w);
-                if (upDown && upDown->Buddy() == edit && Has(Record(upDown)->style, UDS_ARROWKEYS) &&
-                    (msg.wParam == VK_UP || msg.wParam == VK_DOWN)) {
-                    upDown->Step(msg.wParam == VK_UP ? 1 : -1);
-                    return true;
-                }
-            }
-            if (!edit->isReadOnly() && TypesCharacter(*key)) {
-                // Keys held with Alt or Ctrl are commands, never text: only
-                // the clipboard and undo keys reach the field.
-                if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-                    !IsEditingKey(*key)) {
-                    if (key->modifiers() & Qt::AltModifier) QApplication::beep();  // an access key nobody has
-                    return true;
-                }
-                // ES_NUMBER: typed characters other than digits are refused;
-                // pasting is not typing and gets through.
-                const ControlRecord* r = Record(edit);
-                const QChar ch = key->text().at(0);
-                if (r && Has(r->style, ES_NUMBER) && !(key->modifiers() & Qt::ControlModifier) &&
-                    !(ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))) {
-                    QApplication::beep();
-                    return true;
-                }
-            }
-        }
-    }
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN)
+        return HandleKeyLeftAlone(*this, target, *static_cast<QKeyEvent*>(event), msg);
     return false;
 }
 

@@ -74,7 +74,6 @@ private:
     void ApplyIcons();
     bool PropagatedFromChild(QEvent* event) const;
     static bool TransparentToMouse(const QWidget* control);
-    bool AfterPreTranslate(QWidget* target, QEvent* event, const MSG& msg);
 
     DialogHost* m_host;
     const DialogTemplate& m_tmpl;

@@ -7,7 +7,13 @@
 namespace qtws {
 
 namespace {
-Qt::KeyboardModifiers g_modifiers;
+std::uint32_t Held(Qt::KeyboardModifiers modifiers) {
+    std::uint32_t held = 0;
+    if (modifiers & Qt::ShiftModifier) held |= ws::kShiftHeld;
+    if (modifiers & Qt::ControlModifier) held |= ws::kControlHeld;
+    if (modifiers & Qt::AltModifier) held |= ws::kAltHeld;
+    return held;
+}
 
 WPARAM VirtualKey(const QKeyEvent* key) {
     const int k = key->key();
@@ -32,8 +38,6 @@ WPARAM VirtualKey(const QKeyEvent* key) {
 }
 }  // namespace
 
-Qt::KeyboardModifiers HeldModifiers() { return g_modifiers; }
-
 bool Translate(QWidget* target, QEvent* event, MSG& msg) {
     msg = MSG{};
     msg.hwnd = ToHandle(target);
@@ -41,8 +45,9 @@ bool Translate(QWidget* target, QEvent* event, MSG& msg) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
-        g_modifiers = key->modifiers();
-        if (key->key() == Qt::Key_Backtab) g_modifiers |= Qt::ShiftModifier;
+        msg.held = Held(key->modifiers());
+        if (key->key() == Qt::Key_Backtab) msg.held |= ws::kShiftHeld;
+        msg.time = static_cast<std::uint32_t>(key->timestamp());
         const bool alt = key->modifiers() & Qt::AltModifier;
         const bool down = event->type() == QEvent::KeyPress;
         msg.message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
@@ -53,7 +58,8 @@ bool Translate(QWidget* target, QEvent* event, MSG& msg) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        g_modifiers = mouse->modifiers();
+        msg.held = Held(mouse->modifiers());
+        msg.time = static_cast<std::uint32_t>(mouse->timestamp());
         const bool right = mouse->button() == Qt::RightButton;
         if (event->type() == QEvent::MouseMove) msg.message = WM_MOUSEMOVE;
         else if (event->type() == QEvent::MouseButtonPress) msg.message = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
@@ -73,13 +79,3 @@ bool Translate(QWidget* target, QEvent* event, MSG& msg) {
 }
 
 }  // namespace qtws
-
-bool ws::GetKeyState(WParam vk) {
-    const Qt::KeyboardModifiers held = qtws::HeldModifiers();
-    switch (vk) {
-    case VK_SHIFT: return held & Qt::ShiftModifier;
-    case VK_CONTROL: return held & Qt::ControlModifier;
-    case VK_MENU: return held & Qt::AltModifier;
-    default: return false;
-    }
-}

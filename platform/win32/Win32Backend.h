@@ -31,6 +31,12 @@ struct ws::PaintObject {
     HWND window;
 };
 
+// A message taken from a queue, and whose loop took it.
+struct ws::NativeMessage {
+    const MSG* msg;
+    bool foreignLoop;  // a message box's or a menu's own loop, not this back end's
+};
+
 namespace w32 {
 
 // A seam handle and the window behind it, each way.
@@ -86,10 +92,11 @@ LRESULT SetWindowIcon(HWND window, WPARAM which, HICON icon);
 void Pump(MSG& msg);
 // The WH_MSGFILTER hook that shows those loops' messages to the pre-translation.
 void InstallMessageFilter();
-// ws::Message from a real MSG and back; the real one is used when the
-// framework hands back the message now being pre-translated.
-ws::Message ToSeam(const MSG& msg);
-MSG FromSeam(const ws::Message& msg);
+// The message as the framework sees it, with the queued one beside it;
+// and back to the queued one (made from the fields for a message the
+// framework made itself).
+ws::Message ToSeam(const ws::NativeMessage& native);
+MSG Queued(const ws::Message& msg);
 
 // oleacc's annotation service, made once on the user-interface thread;
 // nullptr where COM or oleacc cannot give it.

@@ -49,6 +49,4 @@ ws::Rect ws::GetClientRect(Window window) {
 
 int ws::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
 
-bool ws::GetKeyState(WParam vk) { return (::GetKeyState(static_cast<int>(vk)) & 0x8000) != 0; }
-
 ws::Window ws::GetLastActivePopup(Window window) { return ToHandle(::GetLastActivePopup(ToNative(window))); }

@@ -29,16 +29,11 @@ struct Frame {
 };
 thread_local std::vector<Frame> t_frames;
 
-// The queued message whose pre-translation runs now, and the one that this
-// back end passes to IsDialogMessage itself (which offers it to the
-// message filter hook, that must not pre-translate it a second time).
-thread_local const MSG* t_preTranslating = nullptr;
+// The message that this back end passes to IsDialogMessage itself (which
+// offers it to the message filter hook, that must not pre-translate it a
+// second time).
 thread_local MSG t_ownPass{};
 thread_local int t_ownPassDepth = 0;
-// Set while a message box's or a menu's own loop shows a message to the
-// pre-translation: the keyboard belongs to that loop then, so the dialog
-// keys stay out (Enter would press our default button under an open menu).
-thread_local bool t_foreignLoop = false;
 
 ws::Rect SeamRect(const RECT& r) { return ws::Rect{r.left, r.top, r.right, r.bottom}; }
 
@@ -131,15 +126,9 @@ LRESULT FilterMessage(int code, WPARAM wParam, LPARAM lParam) {
         const bool ours = t_ownPassDepth > 0 && SameMessage(*msg, t_ownPass);
         if (!ours) {
             if (DialogState* d = DialogFor(msg->hwnd); d != nullptr && d->initialised && !d->destroyed) {
-                ws::Message m = ToSeam(*msg);
-                const MSG* saved = t_preTranslating;
-                const bool savedForeign = t_foreignLoop;
-                t_preTranslating = msg;
-                t_foreignLoop = true;
-                const bool handled = d->host->PreTranslateMessage(&m);
-                t_foreignLoop = savedForeign;
-                t_preTranslating = saved;
-                if (handled) return 1;
+                const ws::NativeMessage native{msg, true};
+                ws::Message m = ToSeam(native);
+                if (d->host->PreTranslateMessage(&m)) return 1;
             }
         }
     }
@@ -212,42 +201,40 @@ DialogState* DialogFor(HWND window) {
     return nullptr;
 }
 
-ws::Message ToSeam(const MSG& msg) {
+ws::Message ToSeam(const ws::NativeMessage& native) {
+    const MSG& msg = *native.msg;
     ws::Message m;
     m.hwnd = ToHandle(msg.hwnd);
     m.message = msg.message;
     m.wParam = msg.wParam;
     m.lParam = msg.lParam;
+    m.time = msg.time;
     m.pt = ws::Point{msg.pt.x, msg.pt.y};
+    // The keyboard's state as of the message just taken from the queue.
+    if (GetKeyState(VK_SHIFT) < 0) m.held |= ws::kShiftHeld;
+    if (GetKeyState(VK_CONTROL) < 0) m.held |= ws::kControlHeld;
+    if (GetKeyState(VK_MENU) < 0) m.held |= ws::kAltHeld;
+    m.native = &native;
     return m;
 }
 
-MSG FromSeam(const ws::Message& m) {
-    if (t_preTranslating != nullptr && t_preTranslating->hwnd == ToNative(m.hwnd) && t_preTranslating->message == m.message &&
-        t_preTranslating->wParam == m.wParam && t_preTranslating->lParam == m.lParam) {
-        return *t_preTranslating;
-    }
+MSG Queued(const ws::Message& m) {
+    if (m.native != nullptr) return *m.native->msg;
     MSG msg{};
     msg.hwnd = ToNative(m.hwnd);
     msg.message = m.message;
     msg.wParam = m.wParam;
     msg.lParam = m.lParam;
-    msg.time = static_cast<DWORD>(GetMessageTime());
+    msg.time = m.time;
     msg.pt = POINT{m.pt.x, m.pt.y};
     return msg;
 }
 
 void Pump(MSG& msg) {
     if (DialogState* d = DialogFor(msg.hwnd); d != nullptr && d->initialised && !d->destroyed) {
-        ws::Message m = ToSeam(msg);
-        const MSG* saved = t_preTranslating;
-        const bool savedForeign = t_foreignLoop;
-        t_preTranslating = &msg;
-        t_foreignLoop = false;
-        const bool handled = d->host->PreTranslateMessage(&m);
-        t_foreignLoop = savedForeign;
-        t_preTranslating = saved;
-        if (handled) return;
+        const ws::NativeMessage native{&msg, false};
+        ws::Message m = ToSeam(native);
+        if (d->host->PreTranslateMessage(&m)) return;
         if (IsWindow(d->hwnd) && OwnIsDialogMessage(d->hwnd, msg)) return;
     }
     TranslateMessage(&msg);
@@ -386,10 +373,13 @@ void ws::DestroyWindow(Window window) {
 }
 
 bool ws::HandleDialogKeys(Window dialog, Message* msg) {
-    if (msg == nullptr || t_foreignLoop || msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return false;
+    if (msg == nullptr || msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return false;
+    // Under a message box's or a menu's own loop the keyboard is that
+    // loop's: Enter would press our default button under an open menu.
+    if (msg->native != nullptr && msg->native->foreignLoop) return false;
     HWND hwnd = ToNative(dialog);
     if (DialogFor(ToNative(msg->hwnd)) != StateOf(hwnd)) return false;
-    MSG real = FromSeam(*msg);
+    MSG real = Queued(*msg);
     return OwnIsDialogMessage(hwnd, real);
 }
 

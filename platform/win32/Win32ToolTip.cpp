@@ -31,6 +31,6 @@ bool ws::AddToolTipTool(Window tip, Window tool, const std::string& text) {
 
 void ws::RelayToolTipEvent(Window tip, const Message& msg) {
     if (tip == nullptr) return;
-    MSG real = FromSeam(msg);
+    MSG real = Queued(msg);
     SendMessageW(ToNative(tip), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&real));
 }
