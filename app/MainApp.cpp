@@ -1,5 +1,6 @@
 #include "MainApp.h"
 
+#include "Help.h"
 #include "MainDlg.h"
 
 CMainApp::CMainApp() : CWinApp(nullptr) {}
@@ -8,7 +9,7 @@ CMainApp::~CMainApp() = default;
 
 const MessageMap* CMainApp::GetMessageMap() const {
     static const MessageMapEntry entries[] = {
-        MapCommand<ID_HELP, &CWinApp::OnHelp>(),
+        MapHelpCommand<&CWinApp::OnHelp>(),
     };
     static const MessageMap map = MakeMessageMap(CWinApp::GetMessageMap(), entries);
     return &map;

@@ -1,5 +1,8 @@
 #include "AppServices.h"
 
+#include "ModuleFile.h"
+#include "WindowSystem.h"
+
 namespace {
 AppServices* g_current = nullptr;
 }
@@ -13,3 +16,8 @@ AppServices::~AppServices() {
 AppServices* CurrentApp() { return g_current; }
 
 CWnd* AfxGetMainWnd() { return g_current ? g_current->MainWindow() : nullptr; }
+
+std::string ApplicationTitle() {
+    if (g_current != nullptr && !g_current->Title().empty()) return g_current->Title();
+    return FileStem(ws::ModulePath());
+}

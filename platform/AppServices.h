@@ -13,6 +13,7 @@ class CWnd;
 class AppServices {
 public:
     virtual CWnd* MainWindow() const = 0;
+    // The title the application was given, or "" (see ApplicationTitle).
     virtual const std::string& Title() const = 0;
     // A command that no window's map took; true when the application took it.
     virtual bool RouteCommand(WPARAM wParam, LPARAM lParam) = 0;
@@ -26,3 +27,7 @@ protected:
 // it (AfxGetApp names the same object as its CWinApp).
 AppServices* CurrentApp();
 CWnd* AfxGetMainWnd();
+// The title of the program's messages and windows: the application's, or,
+// where it has none (no application, no title string), the program file's
+// name without its extension.
+std::string ApplicationTitle();

@@ -10,7 +10,7 @@ bool CCmdTarget::DispatchMapped(UINT message, WPARAM wParam, LPARAM lParam, LRES
         for (std::size_t i = 0; i < map->count; ++i) {
             const MessageMapEntry& e = map->entries[i];
             if (e.message != message) continue;
-            if (message == WM_COMMAND && (e.id != LOWORD(wParam) || HIWORD(wParam) != BN_CLICKED)) continue;
+            if (message == WM_COMMAND && (e.id != LOWORD(wParam) || HIWORD(wParam) != e.code)) continue;
             result = e.call(this, wParam, lParam);
             return true;
         }

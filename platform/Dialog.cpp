@@ -80,13 +80,18 @@ void CDialog::ExchangeData(FormExchange&) {}
 BOOL CDialog::PreTranslate(MSG* msg) {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1 &&
         (msg->held & (ws::kShiftHeld | ws::kControlHeld | ws::kAltHeld)) == 0) {
-        if (CWnd* main = AfxGetMainWnd()) {
-            const HelpRequest request(HID_BASE_RESOURCE + static_cast<DWORD>(m_templateId), GetSafeHwnd());
-            main->WindowProc(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), BN_CLICKED), 0);
-        }
+        RequestHelp();
         return TRUE;
     }
     return ws::HandleDialogKeys(GetSafeHwnd(), msg) ? TRUE : FALSE;
+}
+
+void CDialog::RequestHelp() {
+    CWnd* main = AfxGetMainWnd();
+    if (main == nullptr) return;
+    const HelpRequest request{HID_BASE_RESOURCE + static_cast<DWORD>(m_templateId), GetSafeHwnd()};
+    main->WindowProc(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), kRequestCode),
+                     reinterpret_cast<LPARAM>(&request));
 }
 
 void CDialog::DestroyDialog() {

@@ -33,9 +33,12 @@ protected:
     virtual BOOL SetUpDialog();
     virtual void ExchangeData(FormExchange& fx);
     // Every queued message for the dialog or its controls, before dispatch;
-    // this one handles the dialog keys and F1 (the Help command to the main
-    // window, carrying this dialog's help context).
+    // this one handles the dialog keys and F1 (RequestHelp).
     virtual BOOL PreTranslate(MSG* msg);
+    // This dialog's help, for F1 and for the window menu's Help: the Help
+    // command to the main window, carrying this dialog's help context and
+    // the dialog itself.
+    void RequestHelp();
     // WM_DESTROY.
     virtual void DestroyDialog();
     virtual void OnOK();
@@ -43,6 +46,7 @@ protected:
 
 private:
     bool PreTranslateMessage(MSG* msg) override { return PreTranslate(msg) != FALSE; }
+    void HelpRequested() override { RequestHelp(); }
 
     int m_templateId;
     const DialogTemplate* m_template = nullptr;  // else the resource m_templateId

@@ -1,7 +1,10 @@
 #include "Help.h"
 
+#include "AppServices.h"
 #include "HelpPage.h"
 #include "WindowSystem.h"
+
+#include <optional>
 
 namespace {
 
@@ -10,25 +13,16 @@ HelpEngine& Engine() {
     return engine;
 }
 
-const HelpRequest* g_pending = nullptr;
-
 }  // namespace
 
-bool OpenHelp(HWND owner, const std::string& file, UINT command, DWORD context) {
-    if (Engine()) return Engine()(owner, file, command, context);
-    // WinHelp is gone from current systems: the HTML page takes its place,
-    // whatever the command.
-    const std::string page = FindHelpPage(file, ws::FileExists);
-    if (!ws::FileExists(page)) return false;  // the caller says it could not launch
-    return ws::OpenHelpPage(owner, page, HelpContextAnchor(context));
+bool OpenHelp(HWND owner, const std::string& file, UINT command, DWORD data) {
+    if (Engine()) return Engine()(owner, file, command, data);
+    const std::optional<std::string> page = FindHelpPage(file, ws::FileExists);
+    if (!page) return false;  // the caller says it could not launch
+    const std::string anchor = command == HELP_CONTEXT ? HelpContextAnchor(data) : std::string();
+    // A viewer of the program's own is named after the program where the
+    // page names itself nothing.
+    return ws::OpenHelpPage(owner, *page, anchor, ApplicationTitle() + " Help");
 }
 
 void SetHelpEngine(HelpEngine engine) { Engine() = std::move(engine); }
-
-HelpRequest::HelpRequest(DWORD context, HWND window) : m_context(context), m_window(window), m_outer(g_pending) {
-    g_pending = this;
-}
-
-HelpRequest::~HelpRequest() { g_pending = m_outer; }
-
-const HelpRequest* HelpRequest::Pending() { return g_pending; }

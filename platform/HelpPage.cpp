@@ -41,10 +41,10 @@ std::vector<std::string> HelpPagePlaces(const std::string& helpFile) {
     return {std::move(beside), std::move(installed)};
 }
 
-std::string FindHelpPage(const std::string& helpFile, const std::function<bool(const std::string&)>& isFile) {
-    const std::vector<std::string> places = HelpPagePlaces(helpFile);
-    for (const std::string& place : places) {
-        if (isFile(place)) return place;
+std::optional<std::string> FindHelpPage(const std::string& helpFile,
+                                        const std::function<bool(const std::string&)>& isFile) {
+    for (std::string& place : HelpPagePlaces(helpFile)) {
+        if (isFile(place)) return std::move(place);
     }
-    return places.front();
+    return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ std::string HelpContextAnchor(std::uint32_t context);
 // installed.
 std::vector<std::string> HelpPagePlaces(const std::string& helpFile);
 
-// The first of those places that holds a file, by `isFile`; the one beside
-// the program when none does (that is the page reported missing).
-std::string FindHelpPage(const std::string& helpFile, const std::function<bool(const std::string&)>& isFile);
+// The first of those places that holds a file, by `isFile`; none when no
+// place does.
+std::optional<std::string> FindHelpPage(const std::string& helpFile,
+                                        const std::function<bool(const std::string&)>& isFile);

@@ -1,7 +1,6 @@
 #include "MessageBox.h"
 
 #include "AppServices.h"
-#include "ModuleFile.h"
 #include "WindowSystem.h"
 #include "Wnd.h"
 
@@ -15,8 +14,7 @@ int AfxMessageBox(const std::string& text, UINT type) {
     if ((type & MB_ICONMASK) == 0) type |= MB_ICONEXCLAMATION;
     CWnd* main = AfxGetMainWnd();
     HWND owner = main && main->GetSafeHwnd() ? ws::GetLastActivePopup(main->GetSafeHwnd()) : nullptr;
-    std::string title = CurrentApp() ? CurrentApp()->Title() : std::string();
-    if (title.empty()) title = FileStem(ws::ModulePath());
+    const std::string title = ApplicationTitle();
     struct Open {
         Open() { ++g_openMessageBoxes; }
         ~Open() { --g_openMessageBoxes; }

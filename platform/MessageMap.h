@@ -16,10 +16,16 @@ class CCmdTarget;
 
 using MessageThunk = LRESULT (*)(CCmdTarget* target, WPARAM wParam, LPARAM lParam);
 
+// The notification code of a command that the framework sends itself with
+// a request in its lParam (a pointer to it, valid during the call); a
+// control's click (BN_CLICKED) never has it.
+inline constexpr WORD kRequestCode = 0xFFFF;
+
 struct MessageMapEntry {
     UINT message;
     UINT id;  // the command identifier for WM_COMMAND entries, else 0
     MessageThunk call;
+    WORD code = BN_CLICKED;  // the notification code of WM_COMMAND entries
 };
 
 struct MessageMap {
@@ -48,6 +54,18 @@ constexpr MessageMapEntry MapCommand() {
                 (detail::As<Pmf>(t)->*Pmf)();
                 return 0;
             }};
+}
+
+// WM_COMMAND `Id` with kRequestCode, from the framework, carrying a
+// `Request`: void Handler(const Request&)
+template <UINT Id, typename Request, auto Pmf>
+constexpr MessageMapEntry MapRequest() {
+    return {WM_COMMAND, Id,
+            [](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT {
+                (detail::As<Pmf>(t)->*Pmf)(*reinterpret_cast<const Request*>(l));
+                return 0;
+            },
+            kRequestCode};
 }
 
 // WM_SYSCOMMAND: void Handler(UINT id, LPARAM coordinates)

@@ -32,21 +32,13 @@ bool CWinApp::RouteCommand(WPARAM wParam, LPARAM lParam) {
 HICON CWinApp::LoadIcon(int id) const { return ws::LoadIconResource(id); }
 
 void CWinApp::InitAppStrings() {
-    const std::string module = ws::ModulePath();
-    const std::string base = FileStem(module);
-    if (m_appName != nullptr) {
-        m_title = m_appName;
-    } else {
-        m_title = LoadStringResource(AFX_IDS_APP_TITLE);
-        if (m_title.empty()) m_title = base;
-    }
-    m_helpFilePath = WithExtension(module, ".HLP");
+    // Without a title here, ApplicationTitle() takes the file's name.
+    m_title = m_appName != nullptr ? std::string(m_appName) : LoadStringResource(AFX_IDS_APP_TITLE);
+    m_helpFilePath = WithExtension(ws::ModulePath(), ".HLP");
 }
 
-void CWinApp::OnHelp() {
-    const HelpRequest* request = HelpRequest::Pending();
-    if (request == nullptr) return;
-    if (!OpenHelp(request->Window(), m_helpFilePath, HELP_CONTEXT, request->Context())) {
+void CWinApp::OnHelp(const HelpRequest& request) {
+    if (!OpenHelp(request.window, m_helpFilePath, HELP_CONTEXT, request.context)) {
         AfxMessageBox("Failed to launch help.");
     }
 }

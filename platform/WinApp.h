@@ -12,10 +12,12 @@
 #include <string>
 
 class CWnd;
+struct HelpRequest;
 
 class CWinApp : public CCmdTarget, public AppServices {
 public:
-    // A null name takes the title from string 57344, else from the file name.
+    // A null name takes the title from string 57344, else (ApplicationTitle)
+    // from the file name.
     explicit CWinApp(const char* appName = nullptr);
     ~CWinApp() override;
 
@@ -25,9 +27,9 @@ public:
     virtual BOOL StartUp();
     virtual int ExitInstance();
 
-    // The standard help handler: the help file at the context of the help
-    // request pending (HelpRequest, made where F1 was pressed).
-    void OnHelp();
+    // The standard help handler: the help file at the context of the
+    // request that the Help command carries (made where F1 was pressed).
+    void OnHelp(const HelpRequest& request);
 
     // Icon resource `id`, shared for the program's life.
     HICON LoadIcon(int id) const;

@@ -21,6 +21,9 @@ public:
     virtual bool PreTranslateMessage(ws::Message* msg) = 0;
     // Messages for the dialog itself.
     virtual ws::Result WindowProc(ws::MessageId message, ws::WParam wParam, ws::LParam lParam) = 0;
+    // Help chosen in the dialog's window menu, where the back end puts it
+    // there: the dialog's help, as F1 asks for it.
+    virtual void HelpRequested() = 0;
 };
 
 namespace ws {
@@ -97,11 +100,13 @@ void RelayToolTipEvent(Window tip, const Message& msg);
 // Message box: modal, returns when closed.
 int ShowMessageBox(Window owner, const std::string& text, const std::string& title, std::uint32_t type);
 
-// Help: the page at `pagePath` (which exists), scrolled to `anchor`;
-// false when the viewer cannot start. Which page and which anchor the
-// framework decides (HelpPage.h).
-bool OpenHelpPage(Window owner, const std::string& pagePath, const std::string& anchor);
-// True when a file (not a folder) is at `path`.
+// Help: the page at `pagePath` (which exists), scrolled to `anchor` (""
+// for its top), for `owner`, the window that asked; a viewer window of the
+// back end's own takes `title` where the page has none. False when the
+// viewer cannot start. Which page, which anchor and which title the
+// framework decides (Help.cpp, HelpPage.h).
+bool OpenHelpPage(Window owner, const std::string& pagePath, const std::string& anchor, const std::string& title);
+// True when a file (not a folder) that can be read is at `path`.
 bool FileExists(const std::string& path);
 
 }  // namespace ws

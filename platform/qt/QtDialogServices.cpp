@@ -43,13 +43,7 @@ ws::Result ws::DefaultProc(Window window, MessageId message, WParam wParam, LPar
         case SC_MINIMIZE: d->showMinimized(); break;
         case SC_RESTORE: d->showNormal(); break;
         case SC_KEYMENU: d->Menu().Show(d->mapToGlobal(QPoint(0, 0))); break;
-        case SC_CONTEXTHELP: {
-            // The menu's Help is F1 pressed in this window: the same
-            // pre-translation, so the same help at the same context.
-            MSG f1{window, WM_KEYDOWN, VK_F1, 0, {}};
-            d->Host()->PreTranslateMessage(&f1);
-            break;
-        }
+        case SC_CONTEXTHELP: d->Host()->HelpRequested(); break;  // the help F1 asks for
         default: break;
         }
         return 0;

@@ -360,22 +360,23 @@ QAccessibleInterface* HelpFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-bool ws::OpenHelpPage(Window, const std::string& pagePath, const std::string& anchor) {
-    const QString page = Q(pagePath);
-    QFile readable(page);
-    if (!readable.open(QIODevice::ReadOnly)) return false;  // unreadable: the caller says so
+bool ws::OpenHelpPage(Window owner, const std::string& pagePath, const std::string& anchor, const std::string& title) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(HelpFactory);
         return true;
     }();
     (void)factoryInstalled;
     QPointer<HelpWindow>& window = OpenWindow();
-    if (!window) window = new HelpWindow;
+    if (!window) {
+        window = new HelpWindow;
+        // Not owned (see HelpWindow), but opened where the asking window is.
+        if (QWidget* asking = qtws::ToNative(owner)) window->setScreen(asking->screen());
+    }
     HelpView* view = window->View();
-    QUrl url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
+    QUrl url = QUrl::fromLocalFile(QFileInfo(Q(pagePath)).absoluteFilePath());
     url.setFragment(Q(anchor));
     view->setSource(url);
-    window->setWindowTitle(view->documentTitle().isEmpty() ? QStringLiteral("Yearwise Help") : view->documentTitle());
+    window->setWindowTitle(view->documentTitle().isEmpty() ? Q(title) : view->documentTitle());
     CaretToPart(view, Q(anchor));  // also when the page was at that anchor already
     window->show();
     window->raise();
@@ -384,4 +385,7 @@ bool ws::OpenHelpPage(Window, const std::string& pagePath, const std::string& an
     return true;
 }
 
-bool ws::FileExists(const std::string& path) { return QFileInfo(Q(path)).isFile(); }
+bool ws::FileExists(const std::string& path) {
+    const QFileInfo file(Q(path));
+    return file.isFile() && file.isReadable();
+}

@@ -78,7 +78,8 @@ bool StartBrowser(const wchar_t* association, ASSOCF flags, const std::string& p
 
 }  // namespace
 
-bool ws::OpenHelpPage(Window owner, const std::string& pagePath, const std::string& anchor) {
+// The browser shows the page's own title.
+bool ws::OpenHelpPage(Window owner, const std::string& pagePath, const std::string& anchor, const std::string&) {
     // The default browser as Windows 8 and later record it (the user's
     // choice for http), then the plain associations.
     if (StartBrowser(L"http", kIsProtocol, pagePath, anchor) || StartBrowser(L"http", ASSOCF_NONE, pagePath, anchor) ||

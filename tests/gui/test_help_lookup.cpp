@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -18,13 +19,12 @@ TEST(HelpLookup, BesideTheProgramFirstThenTheInstalledLayout) {
     const struct {
         const char* name;
         bool beside, installed;
-        const char* expected;  // relative to the prefix
+        const char* expected;  // relative to the prefix; nullptr: none found
     } cases[] = {
         {"build tree", true, false, "bin/yearwise.html"},
         {"installed", false, true, "share/yearwise/yearwise.html"},
         {"both: the build tree wins", true, true, "bin/yearwise.html"},
-        // Neither: the page beside the program is the one to report missing.
-        {"neither", false, false, "bin/yearwise.html"},
+        {"neither", false, false, nullptr},
     };
     const fs::path prefix = fs::temp_directory_path() / "yw-help-lookup";
     for (const auto& c : cases) {
@@ -34,8 +34,14 @@ TEST(HelpLookup, BesideTheProgramFirstThenTheInstalledLayout) {
         fs::create_directories(prefix / "share" / "yearwise");
         if (c.beside) std::ofstream(prefix / "bin" / "yearwise.html") << "beside";
         if (c.installed) std::ofstream(prefix / "share" / "yearwise" / "yearwise.html") << "installed";
-        const std::string found = FindHelpPage((prefix / "bin" / "yearwise.HLP").string(), ws::FileExists);
-        EXPECT_EQ(fs::path(found).lexically_normal(), (prefix / c.expected).lexically_normal());
+        const std::optional<std::string> found =
+            FindHelpPage((prefix / "bin" / "yearwise.HLP").string(), ws::FileExists);
+        if (c.expected == nullptr) {
+            EXPECT_FALSE(found) << *found;
+            continue;
+        }
+        ASSERT_TRUE(found);
+        EXPECT_EQ(fs::path(*found).lexically_normal(), (prefix / c.expected).lexically_normal());
     }
     fs::remove_all(prefix);
 }
