@@ -12,27 +12,64 @@
 #include "Resources.h"
 #include "WinApp.h"
 
-namespace {
-constexpr UINT_PTR kRefreshTimer = 1;
-constexpr UINT kRefreshPeriod = 500;
-
-// The members that hold each number field of the form and its up-down.
+// The member tables: each number field of the form with its members, and
+// each figure with its member, in one place that may name the window's
+// members.
 struct FieldMembers {
     std::int32_t form::BirthFields::* field;
     std::int32_t CMainDlg::* value;
     CSpinButtonCtrl CMainDlg::* upDown;
 };
-constexpr FieldMembers kFieldMembers[] = {
-    {&form::BirthFields::month, &CMainDlg::m_month, &CMainDlg::m_spinMonth},
-    {&form::BirthFields::day, &CMainDlg::m_day, &CMainDlg::m_spinDay},
-    {&form::BirthFields::year, &CMainDlg::m_year, &CMainDlg::m_spinYear},
-    {&form::BirthFields::hour, &CMainDlg::m_hour, &CMainDlg::m_spinHour},
-    {&form::BirthFields::minute, &CMainDlg::m_minute, &CMainDlg::m_spinMinute},
-    {&form::BirthFields::second, &CMainDlg::m_second, &CMainDlg::m_spinSecond},
+
+// One row per output field: the member that holds its text, the figure of
+// ComputeAge it shows, its place on screen (0 at the top), its hover help
+// and what a screen reader calls it.
+struct FigureField {
+    int id;
+    std::string CMainDlg::* text;
+    std::string AgeFigures::* figure;
+    std::size_t row;
+    const char* hoverText;
+    const char* name;
 };
 
+struct MainDlgMembers {
+    static constexpr FieldMembers kFields[] = {
+        {&form::BirthFields::month, &CMainDlg::m_month, &CMainDlg::m_spinMonth},
+        {&form::BirthFields::day, &CMainDlg::m_day, &CMainDlg::m_spinDay},
+        {&form::BirthFields::year, &CMainDlg::m_year, &CMainDlg::m_spinYear},
+        {&form::BirthFields::hour, &CMainDlg::m_hour, &CMainDlg::m_spinHour},
+        {&form::BirthFields::minute, &CMainDlg::m_minute, &CMainDlg::m_spinMinute},
+        {&form::BirthFields::second, &CMainDlg::m_second, &CMainDlg::m_spinSecond},
+    };
+
+    // The one table of the figures, in the exchange's order.
+    static constexpr FigureField kFigures[] = {
+        {IDC_AGE, &CMainDlg::m_age, &AgeFigures::age, 0,
+         "This is the age in years, months, hours, minutes, and seconds", "Age"},
+        {IDC_TOTAL_DAYS, &CMainDlg::m_totalDays, &AgeFigures::totalDays, 4, "This is the total age in days",
+         "Total Days"},
+        {IDC_TOTAL_HOURS, &CMainDlg::m_totalHours, &AgeFigures::totalHours, 5, "This is the total age in hours",
+         "Total Hours"},
+        {IDC_TOTAL_MINUTES, &CMainDlg::m_totalMinutes, &AgeFigures::totalMinutes, 6,
+         "This is the total age in minutes", "Total Minutes"},
+        {IDC_TOTAL_MONTHS, &CMainDlg::m_totalMonths, &AgeFigures::totalMonths, 2, "This is the total age in months",
+         "Total Months"},
+        {IDC_TOTAL_SECONDS, &CMainDlg::m_totalSeconds, &AgeFigures::totalSeconds, 7,
+         "This is the total age in seconds", "Total Seconds"},
+        {IDC_TOTAL_WEEKS, &CMainDlg::m_totalWeeks, &AgeFigures::totalWeeks, 3, "This is the total age in weeks",
+         "Total Weeks"},
+        {IDC_TOTAL_YEARS, &CMainDlg::m_totalYears, &AgeFigures::totalYears, 1, "This is the total age in years",
+         "Total Years"},
+    };
+};
+
+namespace {
+constexpr UINT_PTR kRefreshTimer = 1;
+constexpr UINT kRefreshPeriod = 500;
+
 constexpr const FieldMembers* FindMembers(std::int32_t form::BirthFields::* field) {
-    for (const FieldMembers& m : kFieldMembers)
+    for (const FieldMembers& m : MainDlgMembers::kFields)
         if (m.field == field) return &m;
     return nullptr;
 }
@@ -45,39 +82,31 @@ static_assert(EveryFieldHasMembers(), "a field of kFormFields has no member of t
 
 const FieldMembers& MembersOf(const FormField& f) { return *FindMembers(f.value); }
 
-// The one place the figures are named: each output field, the member that
-// holds its text, and the figure of ComputeAge it shows; in the exchange's
-// order, which is also the order of the cache of written texts.
-struct FigureMember {
-    int id;
-    std::string CMainDlg::* text;
-    std::string AgeFigures::* figure;
-};
-constexpr FigureMember kFigureMembers[] = {
-    {IDC_AGE, &CMainDlg::m_age, &AgeFigures::age},
-    {IDC_TOTAL_DAYS, &CMainDlg::m_totalDays, &AgeFigures::totalDays},
-    {IDC_TOTAL_HOURS, &CMainDlg::m_totalHours, &AgeFigures::totalHours},
-    {IDC_TOTAL_MINUTES, &CMainDlg::m_totalMinutes, &AgeFigures::totalMinutes},
-    {IDC_TOTAL_MONTHS, &CMainDlg::m_totalMonths, &AgeFigures::totalMonths},
-    {IDC_TOTAL_SECONDS, &CMainDlg::m_totalSeconds, &AgeFigures::totalSeconds},
-    {IDC_TOTAL_WEEKS, &CMainDlg::m_totalWeeks, &AgeFigures::totalWeeks},
-    {IDC_TOTAL_YEARS, &CMainDlg::m_totalYears, &AgeFigures::totalYears},
-};
-static_assert(std::size(kFigureMembers) == CMainDlg::kFigureCount);
-static_assert(sizeof(AgeFigures) == CMainDlg::kFigureCount * sizeof(std::string),
-              "every figure of AgeFigures has a row in kFigureMembers");
+constexpr auto& kFigures = MainDlgMembers::kFigures;
+constexpr std::size_t kFigureCount = std::size(kFigures);
+static_assert(sizeof(AgeFigures) == kFigureCount * sizeof(std::string),
+              "every figure of AgeFigures has a row in kFigures");
 
-// No member and no figure is named twice, so with the counts above each
-// figure reaches exactly one member.
+// No field, member, figure or place is named twice, so with the counts
+// above each figure reaches exactly one member and one place.
 constexpr bool FiguresDistinct() {
-    for (std::size_t i = 0; i < std::size(kFigureMembers); ++i)
-        for (std::size_t j = i + 1; j < std::size(kFigureMembers); ++j)
-            if (kFigureMembers[i].id == kFigureMembers[j].id || kFigureMembers[i].text == kFigureMembers[j].text ||
-                kFigureMembers[i].figure == kFigureMembers[j].figure)
+    for (std::size_t i = 0; i < kFigureCount; ++i) {
+        if (kFigures[i].row >= kFigureCount) return false;
+        for (std::size_t j = i + 1; j < kFigureCount; ++j)
+            if (kFigures[i].id == kFigures[j].id || kFigures[i].text == kFigures[j].text ||
+                kFigures[i].figure == kFigures[j].figure || kFigures[i].row == kFigures[j].row)
                 return false;
+    }
     return true;
 }
 static_assert(FiguresDistinct());
+
+// The figure on screen at `row`.
+const FigureField& FigureAtRow(std::size_t row) {
+    for (const FigureField& f : kFigures)
+        if (f.row == row) return f;
+    return kFigures[0];  // unreachable: every row is taken (FiguresDistinct)
+}
 }  // namespace
 
 CMainDlg::CMainDlg(CWnd* parent)
@@ -123,13 +152,7 @@ void CMainDlg::ExchangeData(FormExchange& fx) {
     for (const FormField& f : kFormFields)
         ExchangeInteger(fx, f.editId, this->*MembersOf(f).value, f.accepted.low, f.accepted.high);
     ExchangeCheck(fx, IDC_AM, m_am);
-    ExchangeFigures(fx);
-}
-
-void CMainDlg::ExchangeFigures(FormExchange& fx) {
-    m_shownKnown = false;
-    if (fx.Reading()) m_computed = false;  // the members now hold what the fields showed
-    for (const FigureMember& f : kFigureMembers) ExchangeText(fx, f.id, this->*f.text);
+    for (const FigureField& f : kFigures) ExchangeText(fx, f.id, this->*f.text);
 }
 
 BOOL CMainDlg::PreTranslate(MSG* msg) {
@@ -159,14 +182,18 @@ BOOL CMainDlg::SetUpDialog() {
     if (CWnd* home = GetDlgItem(IDC_HOMEPAGE)) home->SetWindowText(kMakerHomePage);
     if (CWnd* email = GetDlgItem(IDC_EMAIL)) email->SetWindowText(kMakerEmail);
 
-    for (std::size_t i = 0; i < kFigureCount; ++i) m_shown[i].field = GetDlgItem(kFigureMembers[i].id);
-
     m_toolTip.Create(this);
     m_toolTip.Activate(TRUE);
+    for (std::size_t row = kFigureCount; row-- > 0;) {
+        const FigureField& f = FigureAtRow(row);
+        m_toolTip.AddTool(GetDlgItem(f.id), f.hoverText);
+    }
     for (int id : kToolOrder) m_toolTip.AddTool(GetDlgItem(id), HoverText(id));
 
     for (const FormField& f : kFormFields)
         if (CWnd* control = GetDlgItem(f.editId)) control->SetAccessibleName(f.name);
+    for (const FigureField& f : kFigures)
+        if (CWnd* control = GetDlgItem(f.id)) control->SetAccessibleName(f.name);
     for (const ControlText& field : kOtherAccessibleNames)
         if (CWnd* control = GetDlgItem(field.id)) control->SetAccessibleName(field.text);
     return TRUE;
@@ -207,10 +234,11 @@ void CMainDlg::OnCalculate() {
     const std::string birthLine = m_birth.Format(kLongDatePattern);
     m_birthGroup.SetWindowText(birthLine);
     KillTimer(kRefreshTimer);
+    m_refreshing = false;
     // A birth moment the calendar refuses fails the same way on every tick:
     // its message is shown once and nothing is refreshed.
     if (!UpdateAge()) return;
-    SetTimer(kRefreshTimer, kRefreshPeriod);
+    m_refreshing = SetTimer(kRefreshTimer, kRefreshPeriod);
     // The result appears away from the focus, which stays where it was: a
     // screen reader is told its two lines, once; the refresh stays quiet.
     Announce(birthLine + "\n" + m_age);
@@ -235,62 +263,42 @@ void CMainDlg::OnSize(UINT type, int, int) {
     m_minimized = type == SIZE_MINIMIZED;
     // Restored: the figures are brought up to date before the window paints,
     // so the figures of the moment it was minimized are never seen.
-    if (wasMinimized && !m_minimized && m_computed) UpdateAgeOrStopTimer();
+    if (wasMinimized && !m_minimized && m_refreshing) UpdateAgeOrStopTimer();
     Default();
 }
 
 void CMainDlg::UpdateAgeOrStopTimer() {
     // The figures go on counting under any box; only a failure would need
     // a box of its own, and that waits until no other box is on screen.
-    if (!ComputeFigures()) {
+    const std::optional<AgeFigures> figures = ComputeAge(m_birth, CDateTime::Now());
+    if (!figures) {
         if (AfxMessageBoxOpen()) return;
         KillTimer(kRefreshTimer);  // the clock failed: pause until the next Calculate
+        m_refreshing = false;
         AfxMessageBox(form::kCalculateError);
         return;
     }
-    ShowFigures();
+    ShowFigures(*figures);
 }
 
 bool CMainDlg::UpdateAge() {
-    if (!ComputeFigures()) {
+    const std::optional<AgeFigures> figures = ComputeAge(m_birth, CDateTime::Now());
+    if (!figures) {
         AfxMessageBox(form::kCalculateError);
         return false;
     }
-    ShowFigures();
+    ShowFigures(*figures);
     return true;
 }
 
-bool CMainDlg::ComputeFigures() {
-    const CDateTime now = CDateTime::Now();
-    // The clock has whole seconds: a second tick within the same second
-    // would compute the same eight texts again.
-    if (m_computed && now == m_computedAt && m_birth == m_computedBirth) return true;
-    m_computed = false;
-    const std::optional<AgeFigures> figures = ComputeAge(m_birth, now);
-    if (!figures) return false;
-    for (const FigureMember& f : kFigureMembers) this->*f.text = *figures.*f.figure;
-    m_computedBirth = m_birth;
-    m_computedAt = now;
-    m_computed = true;
-    return true;
-}
-
-void CMainDlg::ShowFigures() {
+void CMainDlg::ShowFigures(const AgeFigures& figures) {
     // Only the output fields: what the user is typing into the form stays
-    // as typed until the next Calculate reads it. A field is compared with
-    // what was last written to it, not read back from the window.
-    for (std::size_t i = 0; i < kFigureCount; ++i) {
-        ShownFigure& shown = m_shown[i];
-        const std::string& text = this->*kFigureMembers[i].text;
-        if (shown.field == nullptr) continue;
-        if (!m_shownKnown) {
-            SetTextIfChanged(shown.field->GetSafeHwnd(), text);
-        } else if (shown.text != text) {
-            shown.field->SetWindowText(text);
-        }
-        shown.text = text;
+    // as typed until the next Calculate reads it. Within one second of the
+    // clock the texts come out the same, and no field is written.
+    for (const FigureField& f : kFigures) {
+        this->*f.text = figures.*f.figure;
+        if (CWnd* field = GetDlgItem(f.id)) SetTextIfChanged(field->GetSafeHwnd(), this->*f.text);
     }
-    m_shownKnown = true;
 }
 
 form::BirthFields CMainDlg::FormValues() const {

@@ -1,6 +1,7 @@
 // The main window: the birth-moment form, Calculate, the figures.
 #pragma once
 
+#include "Age.h"
 #include "Button.h"
 #include "DateTime.h"
 #include "FormRules.h"
@@ -8,7 +9,6 @@
 #include "SpinButtonCtrl.h"
 #include "ToolTipCtrl.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -35,9 +35,9 @@ protected:
     // shows the error at once and returns false (Calculate's policy).
     bool UpdateAge();
 
-public:
-    // The output fields: the age line and the seven totals.
-    static constexpr std::size_t kFigureCount = 8;
+private:
+    friend struct MainDlgMembers;  // the member tables (MainDlg.cpp)
+    friend class MainDlgView;      // what the tests look at (tests/gui/MainDlgView.h)
 
     CSpinButtonCtrl m_spinYear;
     CSpinButtonCtrl m_spinSecond;
@@ -53,6 +53,8 @@ public:
     std::int32_t m_minute;
     std::int32_t m_second;
     std::int32_t m_am;
+    // What the output fields show: the form exchange and ShowFigures keep
+    // each field's text and its member alike.
     std::string m_age;
     std::string m_totalDays;
     std::string m_totalHours;
@@ -65,31 +67,17 @@ public:
     CDateTime m_birth;
     HICON m_hIcon;
 
-private:
-    bool ComputeFigures();  // into the eight output members; false when no span
-    void ShowFigures();     // the eight output fields, where their text changed
-    void ExchangeFigures(FormExchange& fx);
+    // Puts the figures into the eight output members and writes each into
+    // its field unless the field shows that text already.
+    void ShowFigures(const AgeFigures& figures);
     // UpdateAge for the ticks and the restore, with their failure policy:
     // the timer stops and the error is shown, except under another message
     // box, where nothing happens and the next tick tries again.
     void UpdateAgeOrStopTimer();
     form::BirthFields FormValues() const;
 
-    // The one cache of the figures: each output field (in the order of the
-    // figure table in MainDlg.cpp) with the text ShowFigures last wrote
-    // there; the texts are unknown after a form exchange, which may have
-    // written or read the fields.
-    struct ShownFigure {
-        CWnd* field = nullptr;
-        std::string text;
-    };
-    std::array<ShownFigure, kFigureCount> m_shown;
-    bool m_shownKnown = false;
-    // The moments of the last computation that succeeded: the figures are a
-    // function of these two alone.
-    CDateTime m_computedBirth;
-    CDateTime m_computedAt;
-    bool m_computed = false;
+    // The refresh runs: a Calculate started it and no failure stopped it.
+    bool m_refreshing = false;
     // Minimized: ticks skip their work until the window is restored.
     bool m_minimized = false;
 };

@@ -4,6 +4,7 @@
 #include "FormRules.h"
 #include "GuiTest.h"
 #include "MainDlg.h"
+#include "MainDlgView.h"
 #include "ResourceIds.h"
 
 #include <cstdlib>
@@ -80,7 +81,7 @@ TEST_F(Calculate, DefaultsGiveTheDateLineAndFiguresAndEnterCalculatesToo) {
         EXPECT_TRUE(td::TimerRunning(w, 1));
         td::PressKey(w, VK_ESCAPE);
     });
-    EXPECT_EQ(dlg.m_birth.Format(kLongDatePattern), "Friday, July 18, 1980 01:01:01");
+    EXPECT_EQ(MainDlgView(dlg).Birth().Format(kLongDatePattern), "Friday, July 18, 1980 01:01:01");
 }
 
 // Each text reaches the day field as a person would put it there: digits
@@ -126,7 +127,7 @@ TEST_F(Calculate, FieldTextsAreReadByTheIntegerRule) {
             if (!c.message.empty()) ExpectBox(c.message);
             PressCalculate(w);
             if (c.message.empty()) {
-                EXPECT_EQ(dlg.m_day, 7);
+                EXPECT_EQ(MainDlgView(dlg).Day(), 7);
                 EXPECT_EQ(Text(w, IDC_BIRTH_GROUP), "Monday, July 07, 1980 01:01:01");
                 EXPECT_EQ(ws::GetText(field), c.text);  // left as typed
             } else if (c.message != form::kCalculateError) {
@@ -148,8 +149,8 @@ TEST_F(Calculate, OnlyTheFirstFailingFieldIsReportedAndReadingStopsThere) {
         PressCalculate(w);
         EXPECT_EQ(td::Focus(), Item(w, IDC_MONTH));
         EXPECT_EQ(td::SelectedText(Item(w, IDC_MONTH)), "13");
-        EXPECT_EQ(dlg.m_month, 13);
-        EXPECT_EQ(dlg.m_year, 1980);
+        EXPECT_EQ(MainDlgView(dlg).Month(), 13);
+        EXPECT_EQ(MainDlgView(dlg).Year(), 1980);
 
         // The year is read before the day.
         Put(w, IDC_MONTH, "7");
@@ -158,8 +159,8 @@ TEST_F(Calculate, OnlyTheFirstFailingFieldIsReportedAndReadingStopsThere) {
         ExpectBox("Please enter an integer between 100 and 9999.");
         PressCalculate(w);
         EXPECT_EQ(td::Focus(), Item(w, IDC_YEAR));
-        EXPECT_EQ(dlg.m_year, 50);
-        EXPECT_EQ(dlg.m_day, 18);
+        EXPECT_EQ(MainDlgView(dlg).Year(), 50);
+        EXPECT_EQ(MainDlgView(dlg).Day(), 18);
         EXPECT_FALSE(td::TimerRunning(w, 1));
         td::PressKey(w, VK_ESCAPE);
     });
@@ -239,7 +240,7 @@ TEST_F(Calculate, MomentsTheCalendarRefusesClearTheCaptionAndStopTheRefresh) {
                 EXPECT_EQ(Text(w, IDC_BIRTH_GROUP), "");
                 EXPECT_EQ(Figures(w), before);
                 EXPECT_FALSE(td::TimerRunning(w, 1));
-                EXPECT_EQ(dlg.m_birth.Status(), DateTimeStatus::invalid);
+                EXPECT_EQ(MainDlgView(dlg).Birth().Status(), DateTimeStatus::invalid);
                 td::PressKey(w, VK_ESCAPE);
             });
         }
@@ -353,7 +354,7 @@ TEST_F(Calculate, TicksNeverReadOrOverwriteTheForm) {
         EXPECT_EQ(Text(w, IDC_MONTH), "007");
         EXPECT_EQ(Text(w, IDC_MINUTE), "75");
         EXPECT_EQ(Text(w, IDC_TOTAL_SECONDS), "1464605942.00000");  // still from 18 July 1980
-        EXPECT_EQ(dlg.m_year, 1980);
+        EXPECT_EQ(MainDlgView(dlg).Year(), 1980);
         td::PressKey(w, VK_ESCAPE);
     });
 }

@@ -1,5 +1,6 @@
 #include "GuiTest.h"
 #include "MainDlg.h"
+#include "MainDlgView.h"
 #include "FormFields.h"
 #include "MinimizedIcon.h"
 #include "ResourceIds.h"
@@ -100,7 +101,7 @@ TEST_F(MainWindow, OpensWithTheTemplateControlsDefaultsAndIcons) {
         td::PressKey(w, VK_ESCAPE);
     });
     // The bindings attached each control member once and let go at the end.
-    EXPECT_EQ(dlg.m_spinYear.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(MainDlgView(dlg).YearUpDown(), nullptr);
 }
 
 TEST_F(MainWindow, UpDownsStepWithinTheirRangesAndFieldsTakeOnlyTypedDigits) {
