@@ -87,15 +87,17 @@ void LayOutForDpi(DialogState* state, UINT dpi, const RECT* suggested);
 HICON IconAtSize(int id, int size);
 LRESULT SetWindowIcon(HWND window, WPARAM which, HICON icon);
 
+// Centres the dialog over its owner, else in the work area (Win32Dialog.cpp).
+void Centre(HWND dialog);
+
 // One queued message through the dialog's pre-translation, the dialog
-// keys, then translation and dispatch: the body of every message loop here.
+// keys, then translation and dispatch: the body of every message loop here
+// (Win32ModalLoop.cpp).
 void Pump(MSG& msg);
 // The WH_MSGFILTER hook that shows those loops' messages to the pre-translation.
 void InstallMessageFilter();
-// The message as the framework sees it, with the queued one beside it;
-// and back to the queued one (made from the fields for a message the
-// framework made itself).
-ws::Message ToSeam(const ws::NativeMessage& native);
+// The queued message behind one the framework hands back (made from its
+// fields for a message the framework made itself).
 MSG Queued(const ws::Message& msg);
 
 // oleacc's annotation service, made once on the user-interface thread;

@@ -1,6 +1,6 @@
-// Dialog windows from templates: creation, the dialog procedure, the modal
-// loop with the pre-translation, and the default handling of what the
-// framework does not take.
+// Dialog windows from templates: creation, the dialog procedure, centring,
+// destruction, and the default handling of what the framework does not
+// take. The modal run is Win32ModalLoop.cpp's.
 #include "Centring.h"
 #include "DialogBytes.h"
 #include "Win32Backend.h"
@@ -29,18 +29,7 @@ struct Frame {
 };
 thread_local std::vector<Frame> t_frames;
 
-// The message that this back end passes to IsDialogMessage itself (which
-// offers it to the message filter hook, that must not pre-translate it a
-// second time).
-thread_local MSG t_ownPass{};
-thread_local int t_ownPassDepth = 0;
-
 ws::Rect SeamRect(const RECT& r) { return ws::Rect{r.left, r.top, r.right, r.bottom}; }
-
-bool SameMessage(const MSG& a, const MSG& b) {
-    return a.hwnd == b.hwnd && a.message == b.message && a.wParam == b.wParam && a.lParam == b.lParam &&
-           a.time == b.time;
-}
 
 // Messages whose result the dialog procedure returns itself instead of
 // through DWLP_MSGRESULT.
@@ -116,56 +105,6 @@ INT_PTR DialogMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// Message boxes and menus run loops of their own; their messages for our
-// dialogs (timer ticks above all) pass the pre-translation here.
-HHOOK g_filterHook = nullptr;
-
-LRESULT FilterMessage(int code, WPARAM wParam, LPARAM lParam) {
-    if (code >= 0 && lParam != 0) {
-        MSG* msg = reinterpret_cast<MSG*>(lParam);
-        const bool ours = t_ownPassDepth > 0 && SameMessage(*msg, t_ownPass);
-        if (!ours) {
-            if (DialogState* d = DialogFor(msg->hwnd); d != nullptr && d->initialised && !d->destroyed) {
-                const ws::NativeMessage native{msg, true};
-                ws::Message m = ToSeam(native);
-                if (d->host->PreTranslateMessage(&m)) return 1;
-            }
-        }
-    }
-    return CallNextHookEx(g_filterHook, code, wParam, lParam);
-}
-
-// IsDialogMessage, marked as this back end's own call for the hook.
-bool OwnIsDialogMessage(HWND dialog, MSG& msg) {
-    const MSG savedMsg = t_ownPass;
-    t_ownPass = msg;
-    ++t_ownPassDepth;
-    const bool handled = IsDialogMessageW(dialog, &msg) != FALSE;
-    --t_ownPassDepth;
-    t_ownPass = savedMsg;
-    return handled;
-}
-
-// Centres the whole window frame (see Centring.h).
-void Centre(HWND dialog) {
-    HWND owner = GetWindow(dialog, GW_OWNER);
-    const bool overOwner = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner);
-    MONITORINFO mi{};
-    mi.cbSize = sizeof mi;
-    GetMonitorInfoW(MonitorFromWindow(overOwner ? owner : dialog, MONITOR_DEFAULTTOPRIMARY), &mi);
-    std::optional<ws::OwnerFrame> ownerFrame;
-    if (owner != nullptr) {
-        RECT r{};
-        GetWindowRect(owner, &r);
-        ownerFrame = ws::OwnerFrame{SeamRect(r), IsWindowVisible(owner) != FALSE, IsIconic(owner) != FALSE};
-    }
-    RECT frame{};
-    GetWindowRect(dialog, &frame);
-    const ws::Point at =
-        ws::CentredFrameOrigin(frame.right - frame.left, frame.bottom - frame.top, SeamRect(mi.rcWork), ownerFrame);
-    SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 // The error of looking up the first control class that no one registered,
 // or ERROR_SUCCESS.
 DWORD MissingControlClass(const DialogTemplate& tmpl) {
@@ -188,6 +127,26 @@ bool HasIconGroup(int id) {
 
 }  // namespace
 
+// Centres the whole window frame (see Centring.h).
+void Centre(HWND dialog) {
+    HWND owner = GetWindow(dialog, GW_OWNER);
+    const bool overOwner = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner);
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    GetMonitorInfoW(MonitorFromWindow(overOwner ? owner : dialog, MONITOR_DEFAULTTOPRIMARY), &mi);
+    std::optional<ws::OwnerFrame> ownerFrame;
+    if (owner != nullptr) {
+        RECT r{};
+        GetWindowRect(owner, &r);
+        ownerFrame = ws::OwnerFrame{SeamRect(r), IsWindowVisible(owner) != FALSE, IsIconic(owner) != FALSE};
+    }
+    RECT frame{};
+    GetWindowRect(dialog, &frame);
+    const ws::Point at =
+        ws::CentredFrameOrigin(frame.right - frame.left, frame.bottom - frame.top, SeamRect(mi.rcWork), ownerFrame);
+    SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 DialogState* StateOf(HWND dialog) {
     return dialog ? static_cast<DialogState*>(GetPropW(dialog, kStateProp)) : nullptr;
 }
@@ -199,52 +158,6 @@ DialogState* DialogFor(HWND window) {
         h = GetParent(h);
     }
     return nullptr;
-}
-
-ws::Message ToSeam(const ws::NativeMessage& native) {
-    const MSG& msg = *native.msg;
-    ws::Message m;
-    m.hwnd = ToHandle(msg.hwnd);
-    m.message = msg.message;
-    m.wParam = msg.wParam;
-    m.lParam = msg.lParam;
-    m.time = msg.time;
-    m.pt = ws::Point{msg.pt.x, msg.pt.y};
-    // The keyboard's state as of the message just taken from the queue.
-    if (GetKeyState(VK_SHIFT) < 0) m.held |= ws::kShiftHeld;
-    if (GetKeyState(VK_CONTROL) < 0) m.held |= ws::kControlHeld;
-    if (GetKeyState(VK_MENU) < 0) m.held |= ws::kAltHeld;
-    m.native = &native;
-    return m;
-}
-
-MSG Queued(const ws::Message& m) {
-    if (m.native != nullptr) return *m.native->msg;
-    MSG msg{};
-    msg.hwnd = ToNative(m.hwnd);
-    msg.message = m.message;
-    msg.wParam = m.wParam;
-    msg.lParam = m.lParam;
-    msg.time = m.time;
-    msg.pt = POINT{m.pt.x, m.pt.y};
-    return msg;
-}
-
-void Pump(MSG& msg) {
-    if (DialogState* d = DialogFor(msg.hwnd); d != nullptr && d->initialised && !d->destroyed) {
-        const ws::NativeMessage native{&msg, false};
-        ws::Message m = ToSeam(native);
-        if (d->host->PreTranslateMessage(&m)) return;
-        if (IsWindow(d->hwnd) && OwnIsDialogMessage(d->hwnd, msg)) return;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-}
-
-void InstallMessageFilter() {
-    if (g_filterHook == nullptr) {
-        g_filterHook = SetWindowsHookExW(WH_MSGFILTER, EntryPoint<&FilterMessage>::Call, nullptr, GetCurrentThreadId());
-    }
 }
 
 }  // namespace w32
@@ -292,72 +205,6 @@ ws::Window ws::CreateDialogFrom(const DialogTemplate& tmpl, Window owner, Dialog
     return ToHandle(hwnd);
 }
 
-namespace w32 {
-int RunModalLoop(HWND hwnd);
-}
-
-int ws::RunModal(Window dialog) {
-    ThrowIfFailed();  // a program that is failing opens nothing more
-    HWND hwnd = ToNative(dialog);
-    int result = RunModalLoop(hwnd);
-    ThrowIfFailed();
-    return result;
-}
-
-namespace w32 {
-
-int RunModalLoop(HWND hwnd) {
-    const ModalRun run;
-    DialogState* d = StateOf(hwnd);
-    if (d == nullptr) return -1;
-    if (d->ended) return d->result;
-    if (d->tmpl->x == 0 && d->tmpl->y == 0) Centre(hwnd);
-    // The owner takes no input while this runs.
-    HWND owner = GetWindow(hwnd, GW_OWNER);
-    const bool disableOwner = owner != nullptr && IsWindowEnabled(owner);
-    if (disableOwner) EnableWindow(owner, FALSE);
-    ShowWindow(hwnd, SW_SHOWNORMAL);
-    UpdateWindow(hwnd);
-    if (TestObserver* o = Observer()) o->ModalShown(hwnd);
-    MSG msg;
-    int result = -1;
-    // The window and its state may go while this runs (WM_NCDESTROY).
-    while ((d = StateOf(hwnd)) != nullptr && !d->ended && !Failing()) {
-        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0) {
-            // A quit request ends the run; the loop outside sees it too.
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            d->ended = true;
-            d->result = -1;
-            break;
-        }
-        if (got < 0) break;
-        // The pre-translation is the program's code too.
-        try {
-            Pump(msg);
-        } catch (...) {
-            KeepFailure(std::current_exception());
-        }
-    }
-    if ((d = StateOf(hwnd)) != nullptr && d->ended) result = d->result;
-    // Enabled before this window hides, so that the owner is activated.
-    if (disableOwner) EnableWindow(owner, TRUE);
-    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                 SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | (owner ? 0 : SWP_NOACTIVATE));
-    if (owner != nullptr && IsWindowVisible(owner)) SetActiveWindow(owner);
-    return result;
-}
-
-}  // namespace w32
-
-void ws::EndModal(Window dialog, int result) {
-    DialogState* d = StateOf(ToNative(dialog));
-    if (d == nullptr || d->ended) return;
-    d->ended = true;
-    d->result = result;
-    PostMessageW(ToNative(dialog), WM_NULL, 0, 0);  // wakes the loop
-}
-
 void ws::DestroyWindow(Window window) {
     HWND hwnd = ToNative(window);
     DialogState* d = StateOf(hwnd);
@@ -370,17 +217,6 @@ void ws::DestroyWindow(Window window) {
     ForgetAccessibleNames(hwnd);
     ::DestroyWindow(hwnd);  // its state goes with WM_NCDESTROY
     ThrowIfFailed();
-}
-
-bool ws::HandleDialogKeys(Window dialog, Message* msg) {
-    if (msg == nullptr || msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return false;
-    // Under a message box's or a menu's own loop the keyboard is that
-    // loop's: Enter would press our default button under an open menu.
-    if (msg->native != nullptr && msg->native->foreignLoop) return false;
-    HWND hwnd = ToNative(dialog);
-    if (DialogFor(ToNative(msg->hwnd)) != StateOf(hwnd)) return false;
-    MSG real = Queued(*msg);
-    return OwnIsDialogMessage(hwnd, real);
 }
 
 ws::Result ws::DefaultProc(Window window, MessageId message, WParam wParam, LParam lParam) {
