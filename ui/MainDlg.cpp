@@ -74,8 +74,11 @@ constexpr const FieldMembers* FindMembers(std::int32_t form::BirthFields::* fiel
     return nullptr;
 }
 constexpr bool EveryFieldHasMembers() {
-    for (const FormField& f : kFormFields)
-        if (FindMembers(f.value) == nullptr) return false;
+    for (const FormField& f : kFormFields) {
+        bool found = false;
+        for (const FieldMembers& m : MainDlgMembers::kFields) found = found || m.field == f.value;
+        if (!found) return false;
+    }
     return true;
 }
 static_assert(EveryFieldHasMembers(), "a field of kFormFields has no member of the main window");
