@@ -48,46 +48,25 @@ void QuietFigures(QAccessibleEvent* event) {
 
 // The up-down that steps `edit`, or nullptr.
 UpDown* UpDownOf(const QLineEdit* edit) {
-    if (DialogWindow* d = DialogOf(const_cast<QLineEdit*>(edit))) {
-        for (QWidget* w : d->Controls())
-            if (auto* upDown = ExactCast<UpDown>(w); upDown && upDown->Buddy() == edit) return upDown;
-    }
-    return nullptr;
+    const ControlRecord* r = Record(edit);
+    return r ? static_cast<UpDown*>(r->upDown) : nullptr;
 }
 
 // A static that only punctuates (the colons between hour, minute and
-// second): nothing a screen reader should stop at.
+// second), or an icon static without its picture: nothing a screen reader
+// should stop at.
 bool IsSeparator(const QWidget* w) {
-    const auto* label = qobject_cast<const QLabel*>(w);
-    if (label == nullptr || !label->pixmap().isNull()) return false;
-    for (const QChar c : label->text())
-        if (c.isLetterOrNumber()) return false;
-    return true;
+    const ControlKind kind = Kind(w);
+    if (kind == ControlKind::Icon) return static_cast<const QLabel*>(w)->pixmap().isNull();
+    return kind == ControlKind::Separator;
 }
 
-bool IsTextLabel(const QWidget* w) {
-    const auto* label = qobject_cast<const QLabel*>(w);
-    return label != nullptr && label->pixmap().isNull() && !IsSeparator(w);
-}
+bool IsTextLabel(const QWidget* w) { return Kind(w) == ControlKind::Label; }
 
-// The label that names a field or check box: the nearest text static
-// before it in template order, passing over up-downs, separators and the
-// other input fields of its row (the time row has one label for hour,
-// minute, second and the AM box); anything else in between means none.
+// The label that names a field or check box (ControlKinds.h), or nullptr.
 QLabel* LabelOf(QWidget* control) {
-    if (qobject_cast<QLineEdit*>(control) == nullptr && qobject_cast<QCheckBox*>(control) == nullptr) return nullptr;
-    DialogWindow* d = DialogOf(control);
-    if (d == nullptr) return nullptr;
-    const std::vector<QWidget*>& controls = d->Controls();
-    auto at = std::find(controls.begin(), controls.end(), control);
-    while (at != controls.begin()) {
-        QWidget* w = *--at;
-        if (IsTextLabel(w)) return static_cast<QLabel*>(w);
-        auto* edit = qobject_cast<QLineEdit*>(w);
-        const bool passable = ExactCast<UpDown>(w) != nullptr || IsSeparator(w) || (edit && !edit->isReadOnly());
-        if (!passable) return nullptr;
-    }
-    return nullptr;
+    const ControlRecord* r = Record(control);
+    return r ? static_cast<QLabel*>(r->label) : nullptr;
 }
 
 // The group box a read-only figure stands in, or nullptr.

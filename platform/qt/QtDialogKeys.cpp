@@ -26,14 +26,6 @@ QWidget* NextTabStop(const DialogWindow& dialog, QWidget* from, bool forward) {
     return nullptr;
 }
 
-int DefaultButtonId(const DialogWindow& dialog) {
-    for (QWidget* w : dialog.Controls()) {
-        const ControlRecord* r = Record(w);
-        if (r->cls.compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0 && (r->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return r->id;
-    }
-    return IDOK;
-}
-
 }  // namespace qtws
 
 using namespace qtws;
@@ -58,7 +50,7 @@ bool ws::HandleDialogKeys(Window dialog, Message* msg) {
         QWidget* focus = QApplication::focusWidget();
         const ControlRecord* r = Record(focus);
         const bool pushButton = qobject_cast<QPushButton*>(focus) != nullptr && r != nullptr;
-        d->SendCommand(pushButton ? r->id : DefaultButtonId(*d), pushButton ? focus : nullptr);
+        d->SendCommand(pushButton ? r->id : d->DefaultButtonId(), pushButton ? focus : nullptr);
         return true;
     }
     case VK_ESCAPE:

@@ -11,7 +11,5 @@ class DialogWindow;
 // The next control with WS_TABSTOP that shows and takes input, after (or
 // before) `from`, wrapping around; nullptr when there is none.
 QWidget* NextTabStop(const DialogWindow& dialog, QWidget* from, bool forward);
-// The BS_DEFPUSHBUTTON's identifier, else IDOK.
-int DefaultButtonId(const DialogWindow& dialog);
 
 }  // namespace qtws

@@ -94,10 +94,11 @@ QRect DialogWindow::MapDialogRect(int x, int y, int cx, int cy) const {
 }
 
 void DialogWindow::BuildControls() {
+    const ControlLinks links = LinkControls(m_tmpl);
     for (int i = 0; i < m_tmpl.controlCount; ++i) {
         const ControlTemplate& c = m_tmpl.controls[i];
-        QWidget* w = MakeControl(c, this, m_baseUnits, [this](int id, QWidget* control) { SendCommand(id, control); });
-        AddRecord(w, c);
+        const ControlKind kind = links.controls[static_cast<std::size_t>(i)].kind;
+        QWidget* w = MakeControl(c, kind, this, m_baseUnits, [this](int id, QWidget* control) { SendCommand(id, control); });
         if (!w->property("yw.sized").toBool()) w->setGeometry(MapDialogRect(c.x, c.y, c.cx, c.cy));
         w->setVisible(Has(c.style, WS_VISIBLE));
         w->setEnabled(!Has(c.style, WS_DISABLED));
@@ -106,8 +107,8 @@ void DialogWindow::BuildControls() {
         m_controls.push_back(w);
         if (!m_byId.contains(c.id)) m_byId.insert(c.id, w);
     }
-    PairBuddies(m_controls);
-    PairLabels(m_controls);
+    TieControls(m_controls, links);
+    if (links.defaultButton >= 0) m_defaultButtonId = m_tmpl.controls[links.defaultButton].id;
 }
 
 // Centres the whole frame, title bar included (see Centring.h). The frame's
@@ -155,10 +156,14 @@ void DialogWindow::timerEvent(QTimerEvent* event) {
 // Static texts, frames and group boxes take no mouse input: the window
 // under them gets it, as with the window system's transparent hit test.
 bool DialogWindow::TransparentToMouse(const QWidget* control) {
-    const ControlRecord* r = Record(control);
-    if (r == nullptr) return false;
-    if (r->cls.compare(QLatin1String("STATIC"), Qt::CaseInsensitive) == 0) return true;
-    return r->cls.compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0 && (r->style & BS_TYPEMASK) == BS_GROUPBOX;
+    switch (Kind(control)) {
+    case ControlKind::Label:
+    case ControlKind::Separator:
+    case ControlKind::Icon:
+    case ControlKind::Line:
+    case ControlKind::GroupBox: return true;
+    default: return false;
+    }
 }
 
 // Qt hands input that a child ignored on to its parent; the window system
@@ -265,13 +270,10 @@ bool DialogWindow::AfterPreTranslate(QWidget* target, QEvent* event, const MSG& 
         }
         if (auto* edit = qobject_cast<QLineEdit*>(target)) {
             // The up-down that took this field as buddy answers the arrows.
-            for (QWidget* w : m_controls) {
-                auto* upDown = ExactCast<UpDown>(w);
-                if (upDown && upDown->Buddy() == edit && Has(Record(upDown)->style, UDS_ARROWKEYS) &&
-                    (msg.wParam == VK_UP || msg.wParam == VK_DOWN)) {
-                    upDown->Step(msg.wParam == VK_UP ? 1 : -1);
-                    return true;
-                }
+            auto* upDown = static_cast<UpDown*>(Record(edit) ? Record(edit)->upDown : nullptr);
+            if (upDown && Has(Record(upDown)->style, UDS_ARROWKEYS) && (msg.wParam == VK_UP || msg.wParam == VK_DOWN)) {
+                upDown->Step(msg.wParam == VK_UP ? 1 : -1);
+                return true;
             }
             if (!edit->isReadOnly() && TypesCharacter(*key)) {
                 // Keys held with Alt or Ctrl are commands, never text: only

@@ -25,6 +25,7 @@ public:
     DialogHost* Host() const { return m_host; }
     const std::vector<QWidget*>& Controls() const { return m_controls; }   // template order
     QWidget* ControlById(int id) const { return m_byId.value(id, nullptr); }  // the first with that id
+    int DefaultButtonId() const { return m_defaultButtonId; }  // the BS_DEFPUSHBUTTON's, else IDOK
     QPoint BaseUnits() const { return m_baseUnits; }   // average character width, height
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
     SystemMenu& Menu() { return m_menu; }
@@ -81,6 +82,7 @@ private:
     QPoint m_baseUnits;
     std::vector<QWidget*> m_controls;
     QHash<int, QWidget*> m_byId;
+    int m_defaultButtonId = IDOK;
     SystemMenu m_menu;
     HICON m_bigIcon = nullptr, m_smallIcon = nullptr;
     bool m_firstFrameShown = false;
