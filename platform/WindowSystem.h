@@ -59,8 +59,6 @@ void SetText(Window window, const std::string& text);
 // Control messages (BM_*, EM_SETSEL, UDM_*, WM_SETICON, ...) with Win32's values.
 Result Send(Window window, MessageId message, WParam wParam, LParam lParam);
 void SetFocus(Window window);
-Window GetFocus();
-bool IsChild(Window parent, Window window);
 bool IsIconic(Window window);
 Rect GetClientRect(Window window);
 int GetSystemMetrics(int index);

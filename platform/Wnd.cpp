@@ -22,7 +22,6 @@ CWnd* CWnd::GetDlgItem(int id) const {
     return slot.get();
 }
 
-int CWnd::GetDlgCtrlID() const { return ws::GetDlgCtrlID(m_hWnd); }
 std::string CWnd::GetWindowText() const { return ws::GetText(m_hWnd); }
 void CWnd::SetWindowText(const std::string& text) { ws::SetText(m_hWnd, text); }
 

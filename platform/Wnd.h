@@ -26,7 +26,6 @@ public:
     // The control with that identifier, or nullptr. The object stays valid
     // while this window exists.
     CWnd* GetDlgItem(int id) const;
-    int GetDlgCtrlID() const;
 
     std::string GetWindowText() const;
     void SetWindowText(const std::string& text);

@@ -38,15 +38,6 @@ int ws::GetDlgCtrlID(Window control) {
     return r ? r->id : 0;
 }
 
-bool ws::IsChild(Window parent, Window window) {
-    if (parent == nullptr || window == nullptr) return false;
-    for (QWidget* p = ToNative(window)->parentWidget(); p != nullptr; p = p->parentWidget()) {
-        if (p == ToNative(parent)) return true;
-        if (p->isWindow()) break;
-    }
-    return false;
-}
-
 std::string ws::GetText(Window window) {
     QWidget* w = ToNative(window);
     if (w == nullptr) return {};
@@ -118,8 +109,6 @@ void ws::SetFocus(Window window) {
     if (!w->isActiveWindow()) w->activateWindow();
     w->setFocus(Qt::OtherFocusReason);
 }
-
-HWND ws::GetFocus() { return ToHandle(QApplication::focusWidget()); }
 
 bool ws::IsIconic(Window window) { return ToNative(window) && ToNative(window)->isMinimized(); }
 

@@ -37,8 +37,6 @@ ws::Result ws::Send(Window window, MessageId message, WParam wParam, LParam lPar
 }
 
 void ws::SetFocus(Window window) { ::SetFocus(ToNative(window)); }
-ws::Window ws::GetFocus() { return ToHandle(::GetFocus()); }
-bool ws::IsChild(Window parent, Window window) { return ::IsChild(ToNative(parent), ToNative(window)) != FALSE; }
 bool ws::IsIconic(Window window) { return ::IsIconic(ToNative(window)) != FALSE; }
 
 ws::Rect ws::GetClientRect(Window window) {
