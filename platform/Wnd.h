@@ -62,3 +62,7 @@ private:
     mutable std::map<int, std::unique_ptr<CWnd>> m_items;
     std::unique_ptr<CMenu> m_systemMenu;
 };
+
+// Sets a control's text for the program: every text the program writes
+// goes this way (a test counts them).
+void WriteText(HWND control, const std::string& text);

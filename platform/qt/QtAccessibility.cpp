@@ -36,7 +36,9 @@ void QuietFigures(QAccessibleEvent* event) {
         break;
     default: break;
     }
-    if (TestObserver* o = Observer()) o->NoticePassedOn(event->object());
+    if (ws::TestObserver* o = ws::Observer()) {
+        if (auto* w = qobject_cast<QWidget*>(event->object())) o->NoticePassedOn(ToHandle(w));
+    }
     if (g_nextUpdateHandler) {
         g_nextUpdateHandler(event);
     } else {

@@ -101,5 +101,5 @@ void ws::Announce(Window dialog, const std::string& text) {
     qtws::Announcer* a = qtws::AnnouncerOf(d);
     if (a == nullptr) a = new qtws::Announcer(d);
     a->Say(qtws::Q(text));
-    if (qtws::TestObserver* o = qtws::Observer()) o->Announced(qtws::Q(text));
+    if (ws::TestObserver* o = ws::Observer()) o->Announced(text);
 }

@@ -1,11 +1,11 @@
 // Inside the Qt back end: what stands behind the seam's handles, the
-// control records, the input translation, the tool-tip window and the few
-// hooks the back end's test driver uses. Nothing outside platform/qt
+// control records, the input translation and the tool-tip window. Nothing outside platform/qt
 // includes this.
 #pragma once
 
 #include "ControlKinds.h"
 #include "DialogTemplate.h"
+#include "TestObserver.h"
 #include "Types.h"
 #include "WindowSystem.h"
 
@@ -119,19 +119,5 @@ private:
     QPoint m_where;
     bool m_showing = false;
 };
-
-// What a test driver watches and steers. The program installs none.
-class TestObserver {
-public:
-    virtual ~TestObserver() = default;
-    virtual void ModalShown(QWidget* window) = 0;        // a dialog or message box is on screen
-    virtual void TextWritten(QWidget* control) = 0;
-    virtual void NoticePassedOn(QObject* object) = 0;    // an accessibility notice went to the screen reader
-    virtual void Announced(const QString& text) = 0;     // an announcement went to the accessibility layer
-    virtual void ToolTipCreated(ToolTipWindow* tip) = 0;
-    virtual bool RealTimers() const = 0;                 // false: ticks come only from the driver
-};
-TestObserver* Observer();
-void SetObserver(TestObserver* observer);
 
 }  // namespace qtws

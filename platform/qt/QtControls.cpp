@@ -65,7 +65,6 @@ void ws::SetText(Window window, const std::string& text) {
     } else {
         w->setWindowTitle(t);
     }
-    if (TestObserver* o = Observer()) o->TextWritten(w);
 }
 
 ws::Result ws::Send(Window window, MessageId message, WParam wParam, LParam lParam) {

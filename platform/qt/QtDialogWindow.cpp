@@ -366,8 +366,7 @@ void DialogWindow::paintEvent(QPaintEvent*) {
 
 void DialogWindow::SetTimer(UINT_PTR id, std::uint32_t milliseconds) {
     KillTimer(id);
-    const TestObserver* o = Observer();
-    m_timers[id] = o == nullptr || o->RealTimers() ? startTimer(static_cast<int>(milliseconds)) : 0;
+    m_timers[id] = ws::TimersTick() ? startTimer(static_cast<int>(milliseconds)) : 0;
 }
 
 bool DialogWindow::KillTimer(UINT_PTR id) {
@@ -400,7 +399,7 @@ int DialogWindow::RunModal() {
     raise();
     activateWindow();
     if (auto* edit = qobject_cast<QLineEdit*>(m_initialFocus.data())) edit->selectAll();
-    if (TestObserver* o = Observer()) o->ModalShown(this);
+    if (ws::TestObserver* o = ws::Observer()) o->ModalShown(ToHandle(this));
     QEventLoop loop;
     m_loop = &loop;
     if (!m_ended) loop.exec(QEventLoop::DialogExec);

@@ -6,13 +6,6 @@
 
 namespace w32 {
 
-namespace {
-TestObserver* g_observer = nullptr;
-}
-
-TestObserver* Observer() { return g_observer; }
-void SetObserver(TestObserver* observer) { g_observer = observer; }
-
 std::wstring Wide(const std::string& utf8) {
     if (utf8.empty()) return {};
     const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);

@@ -1,5 +1,5 @@
 // Inside the Win32 back end: what stands behind the seam's handles, the
-// per-dialog record, text conversion and the hooks a test driver uses.
+// per-dialog record and text conversion.
 // Only files in platform/win32 include this (and windows.h); the
 // framework's own vocabulary (Types.h) never meets windows.h.
 #pragma once
@@ -14,6 +14,7 @@
 #include <commctrl.h>
 
 #include "DialogTemplate.h"
+#include "TestObserver.h"
 #include "WindowSystem.h"
 
 #include <cstdint>
@@ -98,22 +99,5 @@ MSG FromSeam(const ws::Message& msg);
 // The names given with ws::SetAccessibleName to the dialog and its
 // controls are dropped before the dialog goes.
 void ForgetAccessibleNames(HWND dialog);
-
-// What a test driver watches and steers. The program installs none.
-class TestObserver {
-public:
-    virtual ~TestObserver() = default;
-    virtual void ModalShown(HWND dialog) = 0;        // a dialog's modal loop starts now
-    virtual void MessageBoxComing() = 0;             // a message box opens next
-    virtual void MenuIdle(HWND owner, HWND menuWindow) = 0;  // a menu is on screen and waits
-    virtual void TextWritten(HWND control) = 0;
-    virtual void ToolTipCreated(HWND tip) = 0;
-    // A name for screen readers was handed to oleacc; `taken`: it accepted
-    // it (Wine 8's oleacc does not implement the call).
-    virtual void AccessibleNameGiven(HWND window, const std::wstring& name, bool taken) = 0;
-    virtual bool RealTimers() const = 0;             // false: ticks come only from the driver
-};
-TestObserver* Observer();
-void SetObserver(TestObserver* observer);
 
 }  // namespace w32

@@ -113,7 +113,7 @@ INT_PTR DialogMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_ENTERIDLE:
         if (wParam == MSGF_MENU) {
-            if (TestObserver* o = Observer()) o->MenuIdle(hwnd, reinterpret_cast<HWND>(lParam));
+            if (ws::TestObserver* o = ws::Observer()) o->MenuIdle(ToHandle(hwnd), ToHandle(reinterpret_cast<HWND>(lParam)));
         }
         return Forward(state, message, wParam, lParam);
     default:
@@ -331,7 +331,7 @@ int RunModalLoop(HWND hwnd) {
     if (disableOwner) EnableWindow(owner, FALSE);
     ShowWindow(hwnd, SW_SHOWNORMAL);
     UpdateWindow(hwnd);
-    if (TestObserver* o = Observer()) o->ModalShown(hwnd);
+    if (ws::TestObserver* o = ws::Observer()) o->ModalShown(ToHandle(hwnd));
     MSG msg;
     int result = -1;
     // The window and its state may go while this runs (WM_NCDESTROY).
