@@ -40,7 +40,7 @@ inline ws::Window ToHandle(HWND h) { return reinterpret_cast<ws::Window>(h); }
 inline HMENU ToNative(ws::Menu m) { return reinterpret_cast<HMENU>(m); }
 inline HICON ToNative(ws::Icon i) { return reinterpret_cast<HICON>(i); }
 
-// Texts cross the seam as UTF-8; the W calls take UTF-16.
+// Texts cross the seam as UTF-8; the W calls take UTF-16 (Win32Text.cpp).
 std::wstring Wide(const std::string& utf8);
 std::string Utf8(const wchar_t* text, int length = -1);
 std::string WindowText(HWND window);
