@@ -128,7 +128,7 @@ void DialogWindow::Centre() {
 }
 
 bool DialogWindow::event(QEvent* event) {
-    if (!m_frameCentred && isVisible() && event->type() == QEvent::Move && windowHandle() &&
+    if (m_centre && !m_frameCentred && isVisible() && event->type() == QEvent::Move && windowHandle() &&
         !windowHandle()->frameMargins().isNull())
         Centre();
     return QDialog::event(event);
@@ -384,9 +384,10 @@ void DialogWindow::KillTimers() {
     m_timers.clear();
 }
 
-int DialogWindow::RunModal() {
+int DialogWindow::RunModal(bool centre) {
     if (m_ended) return m_result;
-    Centre();
+    m_centre = centre;
+    if (m_centre) Centre();
     // The owner takes no input while this runs. A dialog without owner has
     // nothing to block and carries no modal hint for the window manager;
     // windows of their own, such as the help window, stay usable.

@@ -30,9 +30,10 @@ public:
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
     SystemMenu& Menu() { return m_menu; }
 
-    // The modal run: centred, shown, until EndModal; its result.
+    // The modal run: centred (or left where the window manager puts it),
+    // shown, until EndModal; its result.
     void SetInitialFocus(QWidget* control) { m_initialFocus = control; }
-    int RunModal();
+    int RunModal(bool centre);
     void EndModal(int result);
 
     // A click or key that commands: WM_COMMAND to the host.
@@ -93,6 +94,7 @@ private:
     QPointer<QWidget> m_initialFocus;
     QPointer<QWidget> m_owner;
     ws::PaintObject* m_painter = nullptr;
+    bool m_centre = false;              // the modal run centres the window
     bool m_frameCentred = false;        // placed by the whole frame, not just the client area
     QSize m_fixedSize;                  // the template's size, the only one the window takes
     bool m_refusingMaximized = false;   // maximized anyway: the size let go until it is normal again

@@ -306,25 +306,25 @@ ws::Window ws::CreateDialogFrom(const DialogTemplate& tmpl, Window owner, Dialog
 }
 
 namespace w32 {
-int RunModalLoop(HWND hwnd);
+int RunModalLoop(HWND hwnd, bool centre);
 }
 
-int ws::RunModal(Window dialog) {
+int ws::RunModal(Window dialog, bool centre) {
     ThrowIfFailed();  // a program that is failing opens nothing more
     HWND hwnd = ToNative(dialog);
-    int result = RunModalLoop(hwnd);
+    int result = RunModalLoop(hwnd, centre);
     ThrowIfFailed();
     return result;
 }
 
 namespace w32 {
 
-int RunModalLoop(HWND hwnd) {
+int RunModalLoop(HWND hwnd, bool centre) {
     const ModalRun run;
     DialogState* d = StateOf(hwnd);
     if (d == nullptr) return -1;
     if (d->ended) return d->result;
-    if (d->tmpl->x == 0 && d->tmpl->y == 0) Centre(hwnd);
+    if (centre) Centre(hwnd);
     // The owner takes no input while this runs.
     HWND owner = GetWindow(hwnd, GW_OWNER);
     const bool disableOwner = owner != nullptr && IsWindowEnabled(owner);
