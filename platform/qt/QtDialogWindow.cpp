@@ -1,6 +1,5 @@
 #include "QtDialogWindow.h"
 
-#include "Centring.h"
 #include "QtControlFactory.h"
 #include "QtDialogUnits.h"
 #include "QtFieldEdit.h"
@@ -14,18 +13,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QResizeEvent>
-#include <QScreen>
 #include <QShortcutEvent>
 #include <QWindow>
 
-#include <optional>
 
 namespace qtws {
 
 namespace {
-ws::Rect SeamRect(const QRect& r) { return ws::Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
-
 // A key press that would put a character into a field.
 bool TypesCharacter(const QKeyEvent& key) { return !key.text().isEmpty() && key.text().at(0).isPrint(); }
 
@@ -111,29 +105,6 @@ void DialogWindow::BuildControls() {
     if (links.defaultButton >= 0) m_defaultButtonId = m_tmpl.controls[links.defaultButton].id;
 }
 
-// Centres the whole frame, title bar included (see Centring.h). The frame's
-// size is known only once the window manager has framed the window, so the
-// first placement takes the client area and event() corrects it once the
-// frame is known.
-void DialogWindow::Centre() {
-    QScreen* screen = m_owner && m_owner->isVisible() ? m_owner->screen() : QGuiApplication::primaryScreen();
-    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    std::optional<ws::OwnerFrame> ownerFrame;
-    if (m_owner) ownerFrame = ws::OwnerFrame{SeamRect(m_owner->frameGeometry()), m_owner->isVisible(), m_owner->isMinimized()};
-    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize frame = size().grownBy(margins);
-    const ws::Point at = ws::CentredFrameOrigin(frame.width(), frame.height(), SeamRect(work), ownerFrame);
-    move(at.x, at.y);
-    m_frameCentred = !margins.isNull();
-}
-
-bool DialogWindow::event(QEvent* event) {
-    if (m_centre && !m_frameCentred && isVisible() && event->type() == QEvent::Move && windowHandle() &&
-        !windowHandle()->frameMargins().isNull())
-        Centre();
-    return QDialog::event(event);
-}
-
 void DialogWindow::SendCommand(int id, QWidget* control) {
     m_host->WindowProc(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), reinterpret_cast<LPARAM>(control));
 }
@@ -187,25 +158,6 @@ bool DialogWindow::PropagatedFromChild(QEvent* event) const {
     default:
         return false;
     }
-}
-
-void DialogWindow::WatchFirstFrame() {
-    if (m_firstFrameShown) return;
-    if (windowHandle() && windowHandle()->isExposed()) {
-        m_firstFrameShown = true;
-        ApplyIcons();
-    } else if (windowHandle()) {
-        windowHandle()->installEventFilter(this);
-    }
-}
-
-// Every size of the big icon goes to the window manager, which picks for
-// the task bar and HiDPI screens; the small one at 16.
-void DialogWindow::ApplyIcons() {
-    if (m_bigIcon == nullptr && m_smallIcon == nullptr && windowIcon().isNull()) return;
-    QIcon combined = m_bigIcon ? IconImages(m_bigIcon) : QIcon();
-    if (m_smallIcon) combined.addPixmap(IconImages(m_smallIcon).pixmap(16, 16));
-    setWindowIcon(combined);
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -314,43 +266,6 @@ void DialogWindow::changeEvent(QEvent* event) {
     m_host->WindowProc(WM_SIZE, type, MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
 }
 
-// Qt's own title bar on Wayland (where the compositor draws none) shows a
-// maximize button whatever the window allows, and a window manager may
-// maximize anyway. The compositor then insists on its size while the state
-// lasts (Weston ends a client whose surface keeps another), so the window
-// lets its size go, takes the maximized one, and asks at once to be normal
-// again; once the compositor has given back its own size, it keeps it.
-void DialogWindow::RefuseMaximized(Qt::WindowState state) {
-    if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
-        m_refusingMaximized = true;
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-}
-
-void DialogWindow::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    ContinueRefusal();
-}
-
-// The new size and the new state come in either order.
-void DialogWindow::ContinueRefusal() {
-    if (!m_refusingMaximized) return;
-    if (isMaximized() || isFullScreen()) {
-        if (size() == m_fixedSize) return;
-        // The maximized size has been taken: "normal" is now a change of
-        // state that the compositor will answer.
-        QPointer<DialogWindow> self(this);
-        QMetaObject::invokeMethod(
-            this, [self] {
-                if (self && (self->isMaximized() || self->isFullScreen())) self->showNormal();
-            },
-            Qt::QueuedConnection);
-    } else if (size() == m_fixedSize) {
-        m_refusingMaximized = false;
-        setFixedSize(m_fixedSize);
-    }
-}
-
 void DialogWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (!m_ended) m_host->WindowProc(WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -415,13 +330,6 @@ void DialogWindow::EndModal(int result) {
     m_ended = true;
     m_result = result;
     if (m_loop) m_loop->quit();
-}
-
-HICON DialogWindow::SetIcon(WPARAM which, HICON icon) {
-    HICON old = which == ICON_BIG ? m_bigIcon : m_smallIcon;
-    (which == ICON_BIG ? m_bigIcon : m_smallIcon) = icon;
-    if (m_firstFrameShown) ApplyIcons();
-    return old;
 }
 
 ws::Painter DialogWindow::BeginPaint() {
