@@ -5,6 +5,7 @@
 #include "QtAnnounce.h"
 #include "QtBackend.h"
 #include "QtDialogWindow.h"
+#include "QtEditText.h"
 #include "QtUpDown.h"
 
 #include <QAccessible>
@@ -18,13 +19,12 @@ namespace qtws {
 
 namespace {
 QAccessible::UpdateHandler g_nextUpdateHandler = nullptr;
-QLineEdit* g_rewriting = nullptr;  // the field whose text is being replaced
 
 // The read-only figures are rewritten twice a second; a screen reader told
 // of every change would never stop talking. Their changes are passed on
 // only while the field has the focus, where the user asked to hear it.
 void QuietFigures(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::TextCaretMoved && g_rewriting != nullptr && event->object() == g_rewriting)
+    if (event->type() == QAccessible::TextCaretMoved && BeingRewritten() != nullptr && event->object() == BeingRewritten())
         return;
     switch (event->type()) {
     case QAccessible::TextUpdated:
@@ -229,7 +229,7 @@ public:
         const QString old = Edit()->text();
         start = std::clamp(start, 0, static_cast<int>(old.size()));
         end = std::clamp(end, start, static_cast<int>(old.size()));
-        ws::SetText(ToHandle(Edit()), S(old.left(start) + text + old.mid(end)));
+        SetEditText(Edit(), old.left(start) + text + old.mid(end));
         Edit()->setCursorPosition(start + static_cast<int>(text.size()));
     }
 
@@ -258,7 +258,7 @@ public:
         return ok ? QVariant(v) : QVariant();
     }
     void setCurrentValue(const QVariant& value) override {
-        if (!Edit()->isReadOnly()) ws::SetText(ToHandle(Edit()), std::to_string(value.toInt()));
+        if (!Edit()->isReadOnly()) SetEditText(Edit(), QString::number(value.toInt()));
     }
     QVariant maximumValue() const override {
         const UpDown* u = UpDownOf(Edit());
@@ -318,18 +318,6 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     return new FieldText(edit, QAccessible::EditableText);
 }
 }  // namespace
-
-FieldRewrite::FieldRewrite(QLineEdit* edit) : m_edit(edit), m_outer(g_rewriting), m_cursor(edit->cursorPosition()) {
-    g_rewriting = edit;
-}
-
-FieldRewrite::~FieldRewrite() {
-    g_rewriting = m_outer;
-    if (QAccessible::isActive() && m_edit->cursorPosition() != m_cursor) {
-        QAccessibleTextCursorEvent moved(m_edit, m_edit->cursorPosition());
-        QAccessible::updateAccessibility(&moved);
-    }
-}
 
 void InstallAccessibility() {
     g_nextUpdateHandler = QAccessible::installUpdateHandler(QuietFigures);

@@ -1,7 +1,7 @@
 // Controls: finding them, their texts, their control messages, the focus.
-#include "QtAccessibility.h"
 #include "QtBackend.h"
 #include "QtDialogWindow.h"
+#include "QtEditText.h"
 #include "QtUpDown.h"
 
 #include <QApplication>
@@ -12,21 +12,6 @@
 #include <QMessageBox>
 
 using namespace qtws;
-
-namespace {
-// A new text keeps what the user did in the field: a field wholly selected
-// stays wholly selected (so Ctrl+C copies the figure of the moment), and
-// the cursor of a field with the focus stays where it was. Elsewhere the
-// text shows its beginning.
-void SetEditText(QLineEdit* edit, const QString& text) {
-    const bool wholeSelected = edit->hasSelectedText() && edit->selectedText() == edit->text();
-    const int cursor = edit->cursorPosition();
-    const FieldRewrite oneNotice(edit);
-    edit->setText(text);
-    if (wholeSelected) edit->selectAll();
-    else edit->setCursorPosition(edit->hasFocus() ? std::min(cursor, static_cast<int>(text.size())) : 0);
-}
-}  // namespace
 
 HWND ws::GetDlgItem(Window dialog, int id) {
     DialogWindow* d = AsDialog(dialog);
@@ -114,14 +99,6 @@ bool ws::IsIconic(Window window) { return ToNative(window) && ToNative(window)->
 ws::Rect ws::GetClientRect(Window window) {
     QWidget* w = ToNative(window);
     return w ? RECT{0, 0, w->width(), w->height()} : RECT{};
-}
-
-int ws::GetSystemMetrics(int index) {
-    switch (index) {
-    case SM_CXICON:
-    case SM_CYICON: return 32;
-    default: return 0;
-    }
 }
 
 HWND ws::GetLastActivePopup(Window window) {

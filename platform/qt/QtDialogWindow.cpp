@@ -16,7 +16,6 @@
 #include <QShortcutEvent>
 #include <QWindow>
 
-
 namespace qtws {
 
 namespace {
