@@ -62,18 +62,33 @@ struct DialogState {
     HFONT font = nullptr;              // the controls' font where this back end chose it
     int bigIconId = 0, smallIconId = 0;  // the title bar's icon resources, re-sized with the scale
 };
+// (Win32DialogState.cpp) The window holds its state from AttachState, at
+// WM_INITDIALOG, to DetachState, at WM_NCDESTROY.
+void AttachState(HWND dialog, DialogState* state);
+DialogState* DetachState(HWND dialog);
 DialogState* StateOf(HWND dialog);      // nullptr for windows this back end did not make
 DialogState* DialogFor(HWND window);    // the dialog that holds window (or is it)
 
-// Display scale (Win32Dpi.cpp). DpiOf is the window's own where the system
-// knows one per window, else the system's; MetricForDpi a system metric at
-// a scale. LayOutForDpi lays the dialog out at `dpi` (nothing at 96 DPI on
-// the first call, from WM_INITDIALOG), in the suggested window rectangle
-// when the window has moved to a screen of another scale.
+// Display scale. DpiOf is the window's own where the system knows one per
+// window, else the system's; MetricForDpi a system metric at a scale
+// (Win32Scale.cpp). LayOutForDpi lays the dialog out at `dpi` (nothing at
+// 96 DPI on the first call, from WM_INITDIALOG), in the suggested window
+// rectangle when the window has moved to a screen of another scale
+// (Win32Dpi.cpp).
 UINT SystemDpi();
 UINT DpiOf(HWND window);
 int MetricForDpi(int index, UINT dpi);
 void LayOutForDpi(DialogState* state, UINT dpi, const RECT* suggested);
+// The scale at which a dialog's template rectangles are the dialog
+// manager's own.
+constexpr UINT kBaseDpi = 96;
+// The calls that came with per-monitor scaling (Windows 10), looked up at
+// run time: the program also runs on Windows 7 and 8, which lack them.
+template <typename F>
+F User32Call(const char* name) {
+    static const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    return user32 ? reinterpret_cast<F>(reinterpret_cast<void (*)()>(GetProcAddress(user32, name))) : nullptr;
+}
 
 // Icon resources at a given size in pixels, loaded once and kept for the
 // program's life (Win32Icons.cpp); WM_SETICON with one of them sets the
