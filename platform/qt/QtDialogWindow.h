@@ -1,6 +1,7 @@
 // The window behind a dialog handle: made from its template, it hands the
 // input, painting, timer ticks and window-state changes to its host as
-// messages, and runs modally.
+// messages, and runs modally (QtDialogWindow.cpp); its frame, where it is
+// placed, its icons and its one size, is QtDialogFrame.cpp's.
 #pragma once
 
 #include "QtBackend.h"
