@@ -43,7 +43,9 @@ INT_PTR CDialog::DoModal() {
     INT_PTR result = -1;
     if (window != nullptr) {
         try {
-            result = ws::RunModal(window);
+            // A template placed at 0, 0 is centred: over its owner, else in
+            // the work area.
+            result = ws::RunModal(window, tmpl->x == 0 && tmpl->y == 0);
         } catch (...) {
             ws::DestroyWindow(window);
             throw;

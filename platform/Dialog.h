@@ -19,7 +19,6 @@ public:
     // could not be made.
     INT_PTR DoModal();
     void EndDialog(int result);
-    int TemplateId() const { return m_templateId; }
 
     // Runs ExchangeData; false when a field failed or anything else went
     // wrong (that is reported in a message box).

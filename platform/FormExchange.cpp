@@ -36,7 +36,7 @@ void FormExchange::Fail() {
 
 void SetTextIfChanged(HWND control, const std::string& text) {
     if (text.size() < 256 && ws::GetText(control) == text) return;
-    ws::SetText(control, text);
+    WriteText(control, text);
 }
 
 void ExchangeControl(FormExchange& fx, int id, CWnd& control) {

@@ -1,10 +1,13 @@
 #include "ToolTipCtrl.h"
 
+#include "TestObserver.h"
 #include "WindowSystem.h"
 
 BOOL CToolTipCtrl::Create(CWnd* parent) {
     Attach(ws::CreateToolTipWindow(parent ? parent->GetSafeHwnd() : nullptr));
-    return GetSafeHwnd() != nullptr;
+    if (GetSafeHwnd() == nullptr) return FALSE;
+    if (ws::TestObserver* o = ws::Observer()) o->ToolTipCreated(GetSafeHwnd());
+    return TRUE;
 }
 
 void CToolTipCtrl::Activate(BOOL activate) {

@@ -46,7 +46,9 @@ std::string ToolkitOptionsHelp();
 // (the Win32 one: the system's reason); RunModal and DestroyWindow may
 // throw what a handler threw while the system was running it.
 Window CreateDialogFrom(const DialogTemplate& tmpl, Window owner, DialogHost* host);
-int RunModal(Window dialog);          // centres, shows, disables the owner, loops
+// The modal run: centres the dialog when `centre` says so (the framework
+// decides), shows it, disables the owner and loops.
+int RunModal(Window dialog, bool centre);
 void EndModal(Window dialog, int result);
 void DestroyWindow(Window window);    // sends WM_DESTROY through the host first
 // Tab, Enter and Escape for the dialog; true when the message was one of them.
@@ -62,8 +64,6 @@ void SetText(Window window, const std::string& text);
 // Control messages (BM_*, EM_SETSEL, UDM_*, WM_SETICON, ...) with Win32's values.
 Result Send(Window window, MessageId message, WParam wParam, LParam lParam);
 void SetFocus(Window window);
-Window GetFocus();
-bool IsChild(Window parent, Window window);
 bool IsIconic(Window window);
 Rect GetClientRect(Window window);
 int GetSystemMetrics(int index);

@@ -1,6 +1,7 @@
 #include "Wnd.h"
 
 #include "AppServices.h"
+#include "TestObserver.h"
 #include "WindowSystem.h"
 
 HWND CWnd::Detach() {
@@ -22,9 +23,14 @@ CWnd* CWnd::GetDlgItem(int id) const {
     return slot.get();
 }
 
-int CWnd::GetDlgCtrlID() const { return ws::GetDlgCtrlID(m_hWnd); }
 std::string CWnd::GetWindowText() const { return ws::GetText(m_hWnd); }
-void CWnd::SetWindowText(const std::string& text) { ws::SetText(m_hWnd, text); }
+void CWnd::SetWindowText(const std::string& text) { WriteText(m_hWnd, text); }
+
+void WriteText(HWND control, const std::string& text) {
+    if (control == nullptr) return;
+    ws::SetText(control, text);
+    if (ws::TestObserver* o = ws::Observer()) o->TextWritten(control);
+}
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return ws::Send(m_hWnd, message, wParam, lParam);

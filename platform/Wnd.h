@@ -26,7 +26,6 @@ public:
     // The control with that identifier, or nullptr. The object stays valid
     // while this window exists.
     CWnd* GetDlgItem(int id) const;
-    int GetDlgCtrlID() const;
 
     std::string GetWindowText() const;
     void SetWindowText(const std::string& text);
@@ -63,3 +62,7 @@ private:
     mutable std::map<int, std::unique_ptr<CWnd>> m_items;
     std::unique_ptr<CMenu> m_systemMenu;
 };
+
+// Sets a control's text for the program: every text the program writes
+// goes this way (a test counts them).
+void WriteText(HWND control, const std::string& text);

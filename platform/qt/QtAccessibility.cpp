@@ -2,8 +2,10 @@
 // number field with its up-down as one spin button, and quiet figures.
 #include "QtAccessibility.h"
 
+#include "QtAnnounce.h"
 #include "QtBackend.h"
 #include "QtDialogWindow.h"
+#include "QtEditText.h"
 #include "QtUpDown.h"
 
 #include <QAccessible>
@@ -17,13 +19,12 @@ namespace qtws {
 
 namespace {
 QAccessible::UpdateHandler g_nextUpdateHandler = nullptr;
-QLineEdit* g_rewriting = nullptr;  // the field whose text is being replaced
 
 // The read-only figures are rewritten twice a second; a screen reader told
 // of every change would never stop talking. Their changes are passed on
 // only while the field has the focus, where the user asked to hear it.
 void QuietFigures(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::TextCaretMoved && g_rewriting != nullptr && event->object() == g_rewriting)
+    if (event->type() == QAccessible::TextCaretMoved && BeingRewritten() != nullptr && event->object() == BeingRewritten())
         return;
     switch (event->type()) {
     case QAccessible::TextUpdated:
@@ -35,7 +36,9 @@ void QuietFigures(QAccessibleEvent* event) {
         break;
     default: break;
     }
-    if (TestObserver* o = Observer()) o->NoticePassedOn(event->object());
+    if (ws::TestObserver* o = ws::Observer()) {
+        if (auto* w = qobject_cast<QWidget*>(event->object())) o->NoticePassedOn(ToHandle(w));
+    }
     if (g_nextUpdateHandler) {
         g_nextUpdateHandler(event);
     } else {
@@ -48,46 +51,25 @@ void QuietFigures(QAccessibleEvent* event) {
 
 // The up-down that steps `edit`, or nullptr.
 UpDown* UpDownOf(const QLineEdit* edit) {
-    if (DialogWindow* d = DialogOf(const_cast<QLineEdit*>(edit))) {
-        for (QWidget* w : d->Controls())
-            if (auto* upDown = ExactCast<UpDown>(w); upDown && upDown->Buddy() == edit) return upDown;
-    }
-    return nullptr;
+    const ControlRecord* r = Record(edit);
+    return r ? static_cast<UpDown*>(r->upDown) : nullptr;
 }
 
 // A static that only punctuates (the colons between hour, minute and
-// second): nothing a screen reader should stop at.
+// second), or an icon static without its picture: nothing a screen reader
+// should stop at.
 bool IsSeparator(const QWidget* w) {
-    const auto* label = qobject_cast<const QLabel*>(w);
-    if (label == nullptr || !label->pixmap().isNull()) return false;
-    for (const QChar c : label->text())
-        if (c.isLetterOrNumber()) return false;
-    return true;
+    const ControlKind kind = Kind(w);
+    if (kind == ControlKind::Icon) return static_cast<const QLabel*>(w)->pixmap().isNull();
+    return kind == ControlKind::Separator;
 }
 
-bool IsTextLabel(const QWidget* w) {
-    const auto* label = qobject_cast<const QLabel*>(w);
-    return label != nullptr && label->pixmap().isNull() && !IsSeparator(w);
-}
+bool IsTextLabel(const QWidget* w) { return Kind(w) == ControlKind::Label; }
 
-// The label that names a field or check box: the nearest text static
-// before it in template order, passing over up-downs, separators and the
-// other input fields of its row (the time row has one label for hour,
-// minute, second and the AM box); anything else in between means none.
+// The label that names a field or check box (ControlKinds.h), or nullptr.
 QLabel* LabelOf(QWidget* control) {
-    if (qobject_cast<QLineEdit*>(control) == nullptr && qobject_cast<QCheckBox*>(control) == nullptr) return nullptr;
-    DialogWindow* d = DialogOf(control);
-    if (d == nullptr) return nullptr;
-    const std::vector<QWidget*>& controls = d->Controls();
-    auto at = std::find(controls.begin(), controls.end(), control);
-    while (at != controls.begin()) {
-        QWidget* w = *--at;
-        if (IsTextLabel(w)) return static_cast<QLabel*>(w);
-        auto* edit = qobject_cast<QLineEdit*>(w);
-        const bool passable = ExactCast<UpDown>(w) != nullptr || IsSeparator(w) || (edit && !edit->isReadOnly());
-        if (!passable) return nullptr;
-    }
-    return nullptr;
+    const ControlRecord* r = Record(control);
+    return r ? static_cast<QLabel*>(r->label) : nullptr;
 }
 
 // The group box a read-only figure stands in, or nullptr.
@@ -247,7 +229,7 @@ public:
         const QString old = Edit()->text();
         start = std::clamp(start, 0, static_cast<int>(old.size()));
         end = std::clamp(end, start, static_cast<int>(old.size()));
-        ws::SetText(ToHandle(Edit()), S(old.left(start) + text + old.mid(end)));
+        SetEditText(Edit(), old.left(start) + text + old.mid(end));
         Edit()->setCursorPosition(start + static_cast<int>(text.size()));
     }
 
@@ -276,7 +258,7 @@ public:
         return ok ? QVariant(v) : QVariant();
     }
     void setCurrentValue(const QVariant& value) override {
-        if (!Edit()->isReadOnly()) ws::SetText(ToHandle(Edit()), std::to_string(value.toInt()));
+        if (!Edit()->isReadOnly()) SetEditText(Edit(), QString::number(value.toInt()));
     }
     QVariant maximumValue() const override {
         const UpDown* u = UpDownOf(Edit());
@@ -287,108 +269,6 @@ public:
         return u ? QVariant(u->Lowest()) : QVariant();
     }
     QVariant minimumStepSize() const override { return 1; }
-};
-
-// What a dialog announces (ws::Announce): an object of its own beneath
-// everything else, painting nothing, that a screen reader meets as a
-// notification holding one label per line. Shown anew for each
-// announcement: the "showing" change is what the reader speaks.
-class Announcer final : public QWidget {
-public:
-    explicit Announcer(QWidget* dialog) : QWidget(dialog) {
-        setObjectName(QStringLiteral("yw-announcer"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
-    const QStringList& Lines() const { return m_lines; }
-    void Say(const QString& text) {
-        hide();
-        m_lines = text.split(u'\n');
-        // Over the whole dialog, beneath its controls.
-        setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
-        lower();
-        show();
-    }
-
-private:
-    QStringList m_lines;
-};
-
-Announcer* AnnouncerOf(const QWidget* dialog) {
-    if (dialog == nullptr) return nullptr;
-    for (QObject* child : dialog->children())
-        if (auto* a = ExactCast<Announcer>(child)) return a;
-    return nullptr;
-}
-
-// One line of an announcement: a label without a widget of its own.
-class AnnouncedLine : public QAccessibleInterface {
-public:
-    AnnouncedLine(Announcer* owner, int index) : m_owner(owner), m_index(index) {}
-
-    bool isValid() const override { return m_owner != nullptr && m_index < m_owner->Lines().size(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_owner ? m_owner->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? m_owner->Lines()[m_index] : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        return m_owner ? QRect(m_owner->mapToGlobal(QPoint(0, 0)), m_owner->size()) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.invisible = m_owner == nullptr || !m_owner->isVisible();
-        s.readOnly = true;
-        return s;
-    }
-
-private:
-    QPointer<Announcer> m_owner;
-    int m_index;
-};
-
-// The announcer as a notification whose children are its lines (a
-// reader speaks a notification's labels). Each line's object lives as long
-// as the announcer and tells that line of the latest announcement.
-class AnnouncerAccessible : public QAccessibleWidget {
-public:
-    explicit AnnouncerAccessible(Announcer* a) : QAccessibleWidget(a, QAccessible::Notification) {}
-    // The toolkit keeps the lines' objects until this one goes with its widget.
-    ~AnnouncerAccessible() override {
-        for (QAccessible::Id id : m_lines) QAccessible::deleteAccessibleInterface(id);
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return Owner()->Lines().join(u'\n');
-        return QAccessibleWidget::text(t);
-    }
-    int childCount() const override { return static_cast<int>(Owner()->Lines().size()); }
-    QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) return nullptr;
-        while (m_lines.size() <= index) {
-            auto* line = new AnnouncedLine(Owner(), static_cast<int>(m_lines.size()));
-            m_lines.append(QAccessible::registerAccessibleInterface(line));
-        }
-        return QAccessible::accessibleInterface(m_lines[index]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int i = 0; i < m_lines.size(); ++i)
-            if (QAccessible::accessibleInterface(m_lines[i]) == child) return i;
-        return -1;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-
-private:
-    Announcer* Owner() const { return static_cast<Announcer*>(widget()); }
-    mutable QList<QAccessible::Id> m_lines;
 };
 
 // A dialog whose up-downs are parts of their fields: they are left out of
@@ -427,7 +307,7 @@ private:
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* d = ExactCast<DialogWindow>(object)) return new DialogAccessible(d);
-    if (auto* a = ExactCast<Announcer>(object)) return new AnnouncerAccessible(a);
+    if (auto* a = ExactCast<Announcer>(object)) return NewAnnouncerAccessible(a);
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || DialogOf(widget) == nullptr || widget->isWindow()) return nullptr;
     if (auto* label = qobject_cast<QLabel*>(object); label && IsTextLabel(label)) return new LabelText(label);
@@ -439,18 +319,6 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 }
 }  // namespace
 
-FieldRewrite::FieldRewrite(QLineEdit* edit) : m_edit(edit), m_outer(g_rewriting), m_cursor(edit->cursorPosition()) {
-    g_rewriting = edit;
-}
-
-FieldRewrite::~FieldRewrite() {
-    g_rewriting = m_outer;
-    if (QAccessible::isActive() && m_edit->cursorPosition() != m_cursor) {
-        QAccessibleTextCursorEvent moved(m_edit, m_edit->cursorPosition());
-        QAccessible::updateAccessibility(&moved);
-    }
-}
-
 void InstallAccessibility() {
     g_nextUpdateHandler = QAccessible::installUpdateHandler(QuietFigures);
     QAccessible::installFactory(Factory);
@@ -460,13 +328,4 @@ void InstallAccessibility() {
 
 void ws::SetAccessibleName(Window window, const std::string& name) {
     if (QWidget* w = qtws::ToNative(window)) w->setAccessibleName(qtws::Q(name));
-}
-
-void ws::Announce(Window dialog, const std::string& text) {
-    auto* d = qtws::AsDialog(dialog);
-    if (d == nullptr) return;
-    qtws::Announcer* a = qtws::AnnouncerOf(d);
-    if (a == nullptr) a = new qtws::Announcer(d);
-    a->Say(qtws::Q(text));
-    if (qtws::TestObserver* o = qtws::Observer()) o->Announced(qtws::Q(text));
 }

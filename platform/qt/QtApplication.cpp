@@ -9,17 +9,6 @@
 #include <clocale>
 #include <vector>
 
-namespace qtws {
-
-namespace {
-TestObserver* g_observer = nullptr;
-}
-
-TestObserver* Observer() { return g_observer; }
-void SetObserver(TestObserver* observer) { g_observer = observer; }
-
-}  // namespace qtws
-
 void ws::Initialize(int argc, char** argv) {
     // Qt keeps the arguments for the application's life and takes its own
     // options (-platform, -style, ...) out of them; the program has none

@@ -1,10 +1,11 @@
 // Inside the Qt back end: what stands behind the seam's handles, the
-// control records, the input translation, the tool-tip window and the few
-// hooks the back end's test driver uses. Nothing outside platform/qt
+// control records, the input translation and the tool-tip window. Nothing outside platform/qt
 // includes this.
 #pragma once
 
+#include "ControlKinds.h"
 #include "DialogTemplate.h"
+#include "TestObserver.h"
 #include "Types.h"
 #include "WindowSystem.h"
 
@@ -54,17 +55,28 @@ inline std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 // The images of an icon resource, decoded on first use.
 const QIcon& IconImages(ws::IconObject* icon);
 
-// What every control remembers of its template line.
+// What every control remembers of its template line, and what it was tied
+// to when its dialog was built (ControlKinds.h): the keys, the painting and
+// the accessibility read this, not the class name or the neighbours.
 struct ControlRecord {
     int id = -1;
     QString cls;
     DWORD style = 0;
     DWORD exStyle = 0;
+    ControlKind kind = ControlKind::Unknown;
+    QWidget* upDown = nullptr;  // of a field: its up-down
+    QWidget* label = nullptr;   // of a field or check box: the label that names it
 };
 const ControlRecord* Record(const QWidget* w);
-// Kept from a control's creation (AddRecord) to its dialog's end (DropRecord).
-void AddRecord(const QWidget* w, const ControlTemplate& c);
+// Kept from a control's creation (AddRecord, which also replaces one) to
+// its dialog's end (DropRecord).
+void AddRecord(const QWidget* w, const ControlRecord& record);
 void DropRecord(const QWidget* w);
+// The kind of a control of a dialog; Unknown for any other widget.
+inline ControlKind Kind(const QWidget* w) {
+    const ControlRecord* r = Record(w);
+    return r ? r->kind : ControlKind::Unknown;
+}
 // Whether `style` holds all of `bits`.
 inline bool Has(DWORD style, DWORD bits) { return (style & bits) == bits; }
 
@@ -106,19 +118,5 @@ private:
     QPoint m_where;
     bool m_showing = false;
 };
-
-// What a test driver watches and steers. The program installs none.
-class TestObserver {
-public:
-    virtual ~TestObserver() = default;
-    virtual void ModalShown(QWidget* window) = 0;        // a dialog or message box is on screen
-    virtual void TextWritten(QWidget* control) = 0;
-    virtual void NoticePassedOn(QObject* object) = 0;    // an accessibility notice went to the screen reader
-    virtual void Announced(const QString& text) = 0;     // an announcement went to the accessibility layer
-    virtual void ToolTipCreated(ToolTipWindow* tip) = 0;
-    virtual bool RealTimers() const = 0;                 // false: ticks come only from the driver
-};
-TestObserver* Observer();
-void SetObserver(TestObserver* observer);
 
 }  // namespace qtws

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,10 +16,22 @@
 
 namespace qtws {
 
-QWidget* MakeControl(const ControlTemplate& c, QWidget* dialog, QPoint baseUnits, const CommandSink& command) {
-    const QString cls = QString::fromLatin1(c.cls);
+namespace {
+QWidget* Made(const ControlTemplate& c, ControlKind kind, QWidget* dialog, QPoint baseUnits, const CommandSink& command);
+}  // namespace
+
+QWidget* MakeControl(const ControlTemplate& c, ControlKind kind, QWidget* dialog, QPoint baseUnits,
+                     const CommandSink& command) {
+    QWidget* w = Made(c, kind, dialog, baseUnits, command);
+    if (Record(w) == nullptr) AddRecord(w, ControlRecord{c.id, QString::fromLatin1(c.cls), c.style, c.exStyle, kind});
+    return w;
+}
+
+namespace {
+QWidget* Made(const ControlTemplate& c, ControlKind kind, QWidget* dialog, QPoint baseUnits, const CommandSink& command) {
     const QString text = c.text ? Q(c.text) : QString();
-    if (cls.compare(QLatin1String("EDIT"), Qt::CaseInsensitive) == 0) {
+    switch (kind) {
+    case ControlKind::Edit: {
         auto* edit = new FieldEdit(text, dialog);
         edit->setFrame(Has(c.style, WS_BORDER));
         edit->setReadOnly(Has(c.style, ES_READONLY));
@@ -40,87 +51,89 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* dialog, QPoint baseUnits
         edit->setFocusPolicy(Qt::StrongFocus);
         return edit;
     }
-    if (cls.compare(QLatin1String("STATIC"), Qt::CaseInsensitive) == 0) {
+    case ControlKind::Icon: {
+        auto* label = new QLabel(dialog);
+        if (const HICON icon = ws::LoadIconResource(c.iconId)) {
+            const int size = ws::GetSystemMetrics(SM_CXICON);
+            label->setPixmap(IconImages(icon).pixmap(size, size));
+        }
+        // An icon static takes the icon's size, whatever the template says.
+        const QRect at = DialogUnitsToPixels(baseUnits, c.x, c.y, c.cx, c.cy);
+        label->setGeometry(at.x(), at.y(), ws::GetSystemMetrics(SM_CXICON), ws::GetSystemMetrics(SM_CYICON));
+        label->setProperty("yw.sized", true);
+        return label;
+    }
+    case ControlKind::Line: {
+        auto* line = new QFrame(dialog);
+        line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        line->setLineWidth(1);
+        const QRect at = DialogUnitsToPixels(baseUnits, c.x, c.y, c.cx, c.cy);
+        line->setGeometry(at.x(), at.y(), at.width(), std::max(2, at.height()));
+        line->setProperty("yw.sized", true);
+        return line;
+    }
+    case ControlKind::Label:
+    case ControlKind::Separator: {
         const DWORD type = c.style & SS_TYPEMASK;
-        if (type == SS_ICON) {
-            auto* label = new QLabel(dialog);
-            if (const HICON icon = ws::LoadIconResource(c.iconId)) {
-                const int size = ws::GetSystemMetrics(SM_CXICON);
-                label->setPixmap(IconImages(icon).pixmap(size, size));
-            }
-            // An icon static takes the icon's size, whatever the template says.
-            const QRect at = DialogUnitsToPixels(baseUnits, c.x, c.y, c.cx, c.cy);
-            label->setGeometry(at.x(), at.y(), ws::GetSystemMetrics(SM_CXICON), ws::GetSystemMetrics(SM_CYICON));
-            label->setProperty("yw.sized", true);
-            return label;
-        }
-        if (Has(c.style, SS_SUNKEN) && text.isEmpty()) {
-            auto* line = new QFrame(dialog);
-            line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            line->setLineWidth(1);
-            const QRect at = DialogUnitsToPixels(baseUnits, c.x, c.y, c.cx, c.cy);
-            line->setGeometry(at.x(), at.y(), at.width(), std::max(2, at.height()));
-            line->setProperty("yw.sized", true);
-            return line;
-        }
-        auto* label = new QLabel(text, dialog);
+        // Recorded before it has a text: the text's change notice makes the
+        // screen reader's object for it, which the record decides.
+        auto* label = new QLabel(dialog);
+        AddRecord(label, ControlRecord{c.id, QString::fromLatin1(c.cls), c.style, c.exStyle, kind});
+        label->setText(text);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment((type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
         label->setWordWrap(type != SS_RIGHT);
         return label;
     }
-    if (cls.compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0) {
-        const DWORD type = c.style & BS_TYPEMASK;
-        if (type == BS_GROUPBOX) {
-            auto* group = new GroupFrame(text, dialog);
-            group->setFocusPolicy(Qt::NoFocus);
-            return group;
-        }
-        if (type == BS_AUTOCHECKBOX) {
-            auto* check = new QCheckBox(text, dialog);
-            check->setFocusPolicy(Qt::StrongFocus);
-            QObject::connect(check, &QCheckBox::clicked, dialog, [command, check] { command(Record(check)->id, check); });
-            return check;
-        }
+    case ControlKind::GroupBox: {
+        auto* group = new GroupFrame(text, dialog);
+        group->setFocusPolicy(Qt::NoFocus);
+        return group;
+    }
+    case ControlKind::CheckBox: {
+        auto* check = new QCheckBox(text, dialog);
+        check->setFocusPolicy(Qt::StrongFocus);
+        QObject::connect(check, &QCheckBox::clicked, dialog, [command, check] { command(Record(check)->id, check); });
+        return check;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefaultButton: {
         auto* button = new QPushButton(text, dialog);
         button->setAutoDefault(false);
-        button->setDefault(type == BS_DEFPUSHBUTTON);
+        button->setDefault(kind == ControlKind::DefaultButton);
         button->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(button, &QPushButton::clicked, dialog, [command, button] { command(Record(button)->id, button); });
         return button;
     }
-    if (cls.compare(QLatin1String("msctls_updown32"), Qt::CaseInsensitive) == 0) {
+    case ControlKind::UpDown:
         return new UpDown(dialog, c.style);
+    case ControlKind::Unknown:
+        break;
     }
     // A class this back end does not know: keep its place, show nothing.
     return new QWidget(dialog);
 }
+}  // namespace
 
-void PairBuddies(const std::vector<QWidget*>& controls) {
-    for (std::size_t i = 1; i < controls.size(); ++i) {
-        auto* upDown = ExactCast<UpDown>(controls[i]);
-        auto* buddy = qobject_cast<QLineEdit*>(controls[i - 1]);
-        if (upDown == nullptr || buddy == nullptr || !Has(Record(upDown)->style, UDS_AUTOBUDDY)) continue;
+void TieControls(const std::vector<QWidget*>& controls, const ControlLinks& links) {
+    auto widget = [&](int i) { return i >= 0 ? controls[static_cast<std::size_t>(i)] : nullptr; };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlLink& link = links.controls[i];
+        const ControlRecord* r = Record(controls[i]);
+        ControlRecord tied = *r;
+        tied.upDown = widget(link.upDown);
+        tied.label = widget(link.label);
+        AddRecord(controls[i], tied);
+        if (link.keyTarget >= 0) static_cast<QLabel*>(controls[i])->setBuddy(widget(link.keyTarget));
+        if (link.buddy < 0) continue;
+        auto* upDown = static_cast<UpDown*>(controls[i]);
+        auto* buddy = static_cast<QLineEdit*>(widget(link.buddy));
         upDown->SetBuddy(buddy);
-        if (Has(Record(upDown)->style, UDS_ALIGNRIGHT)) {
+        if (Has(tied.style, UDS_ALIGNRIGHT)) {
             const QRect field = buddy->geometry();
             const int width = upDown->width();
             upDown->setGeometry(field.right() + 1 - width, field.top(), width, field.height());
             buddy->setGeometry(field.left(), field.top(), field.width() - width, field.height());
-        }
-    }
-}
-
-void PairLabels(const std::vector<QWidget*>& controls) {
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        auto* label = qobject_cast<QLabel*>(controls[i]);
-        const ControlRecord* r = Record(label);
-        if (r == nullptr || Has(r->style, SS_NOPREFIX) || QKeySequence::mnemonic(label->text()).isEmpty()) continue;
-        for (std::size_t j = i + 1; j < controls.size(); ++j) {
-            if (Has(Record(controls[j])->style, WS_TABSTOP)) {
-                label->setBuddy(controls[j]);
-                break;
-            }
         }
     }
 }

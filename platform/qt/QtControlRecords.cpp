@@ -18,8 +18,9 @@ const ControlRecord* Record(const QWidget* w) {
     return w ? Records().value(w, nullptr) : nullptr;
 }
 
-void AddRecord(const QWidget* w, const ControlTemplate& c) {
-    Records().insert(w, new ControlRecord{c.id, QString::fromLatin1(c.cls), c.style, c.exStyle});
+void AddRecord(const QWidget* w, const ControlRecord& record) {
+    delete Records().take(w);
+    Records().insert(w, new ControlRecord(record));
 }
 
 void DropRecord(const QWidget* w) { delete Records().take(w); }

@@ -1,7 +1,7 @@
 // Controls: finding them, their texts, their control messages, the focus.
-#include "QtAccessibility.h"
 #include "QtBackend.h"
 #include "QtDialogWindow.h"
+#include "QtEditText.h"
 #include "QtUpDown.h"
 
 #include <QApplication>
@@ -13,21 +13,6 @@
 
 using namespace qtws;
 
-namespace {
-// A new text keeps what the user did in the field: a field wholly selected
-// stays wholly selected (so Ctrl+C copies the figure of the moment), and
-// the cursor of a field with the focus stays where it was. Elsewhere the
-// text shows its beginning.
-void SetEditText(QLineEdit* edit, const QString& text) {
-    const bool wholeSelected = edit->hasSelectedText() && edit->selectedText() == edit->text();
-    const int cursor = edit->cursorPosition();
-    const FieldRewrite oneNotice(edit);
-    edit->setText(text);
-    if (wholeSelected) edit->selectAll();
-    else edit->setCursorPosition(edit->hasFocus() ? std::min(cursor, static_cast<int>(text.size())) : 0);
-}
-}  // namespace
-
 HWND ws::GetDlgItem(Window dialog, int id) {
     DialogWindow* d = AsDialog(dialog);
     return d ? ToHandle(d->ControlById(id)) : nullptr;
@@ -36,15 +21,6 @@ HWND ws::GetDlgItem(Window dialog, int id) {
 int ws::GetDlgCtrlID(Window control) {
     const ControlRecord* r = Record(ToNative(control));
     return r ? r->id : 0;
-}
-
-bool ws::IsChild(Window parent, Window window) {
-    if (parent == nullptr || window == nullptr) return false;
-    for (QWidget* p = ToNative(window)->parentWidget(); p != nullptr; p = p->parentWidget()) {
-        if (p == ToNative(parent)) return true;
-        if (p->isWindow()) break;
-    }
-    return false;
 }
 
 std::string ws::GetText(Window window) {
@@ -74,7 +50,6 @@ void ws::SetText(Window window, const std::string& text) {
     } else {
         w->setWindowTitle(t);
     }
-    if (TestObserver* o = Observer()) o->TextWritten(w);
 }
 
 ws::Result ws::Send(Window window, MessageId message, WParam wParam, LParam lParam) {
@@ -119,21 +94,11 @@ void ws::SetFocus(Window window) {
     w->setFocus(Qt::OtherFocusReason);
 }
 
-HWND ws::GetFocus() { return ToHandle(QApplication::focusWidget()); }
-
 bool ws::IsIconic(Window window) { return ToNative(window) && ToNative(window)->isMinimized(); }
 
 ws::Rect ws::GetClientRect(Window window) {
     QWidget* w = ToNative(window);
     return w ? RECT{0, 0, w->width(), w->height()} : RECT{};
-}
-
-int ws::GetSystemMetrics(int index) {
-    switch (index) {
-    case SM_CXICON:
-    case SM_CYICON: return 32;
-    default: return 0;
-    }
 }
 
 HWND ws::GetLastActivePopup(Window window) {

@@ -53,13 +53,10 @@ bool HandleKeyLeftAlone(DialogWindow& dialog, QWidget* target, const QKeyEvent& 
     auto* edit = qobject_cast<QLineEdit*>(target);
     if (edit == nullptr) return false;
     // The up-down that took this field as buddy answers the arrows.
-    for (QWidget* w : dialog.Controls()) {
-        auto* upDown = ExactCast<UpDown>(w);
-        if (upDown && upDown->Buddy() == edit && Has(Record(upDown)->style, UDS_ARROWKEYS) &&
-            (msg.wParam == VK_UP || msg.wParam == VK_DOWN)) {
-            upDown->Step(msg.wParam == VK_UP ? 1 : -1);
-            return true;
-        }
+    auto* upDown = static_cast<UpDown*>(Record(edit) ? Record(edit)->upDown : nullptr);
+    if (upDown && Has(Record(upDown)->style, UDS_ARROWKEYS) && (msg.wParam == VK_UP || msg.wParam == VK_DOWN)) {
+        upDown->Step(msg.wParam == VK_UP ? 1 : -1);
+        return true;
     }
     if (edit->isReadOnly() || !TypesCharacter(key)) return false;
     // Keys held with Alt or Ctrl are commands, never text: only the
@@ -97,14 +94,6 @@ QWidget* NextTabStop(const DialogWindow& dialog, QWidget* from, bool forward) {
     return nullptr;
 }
 
-int DefaultButtonId(const DialogWindow& dialog) {
-    for (QWidget* w : dialog.Controls()) {
-        const ControlRecord* r = Record(w);
-        if (r->cls.compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0 && (r->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return r->id;
-    }
-    return IDOK;
-}
-
 }  // namespace qtws
 
 using namespace qtws;
@@ -129,7 +118,7 @@ bool ws::HandleDialogKeys(Window dialog, Message* msg) {
         QWidget* focus = QApplication::focusWidget();
         const ControlRecord* r = Record(focus);
         const bool pushButton = qobject_cast<QPushButton*>(focus) != nullptr && r != nullptr;
-        d->SendCommand(pushButton ? r->id : DefaultButtonId(*d), pushButton ? focus : nullptr);
+        d->SendCommand(pushButton ? r->id : d->DefaultButtonId(), pushButton ? focus : nullptr);
         return true;
     }
     case VK_ESCAPE:

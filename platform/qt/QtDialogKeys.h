@@ -28,7 +28,5 @@ bool HandleKeyLeftAlone(DialogWindow& dialog, QWidget* target, const QKeyEvent& 
 // The next control with WS_TABSTOP that shows and takes input, after (or
 // before) `from`, wrapping around; nullptr when there is none.
 QWidget* NextTabStop(const DialogWindow& dialog, QWidget* from, bool forward);
-// The BS_DEFPUSHBUTTON's identifier, else IDOK.
-int DefaultButtonId(const DialogWindow& dialog);
 
 }  // namespace qtws

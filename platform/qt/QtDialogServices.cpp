@@ -14,9 +14,9 @@ HWND ws::CreateDialogFrom(const DialogTemplate& tmpl, Window owner, DialogHost* 
     return ToHandle(d);
 }
 
-int ws::RunModal(Window dialog) {
+int ws::RunModal(Window dialog, bool centre) {
     DialogWindow* d = AsDialog(dialog);
-    return d == nullptr ? -1 : d->RunModal();
+    return d == nullptr ? -1 : d->RunModal(centre);
 }
 
 void ws::EndModal(Window dialog, int result) {

@@ -1,11 +1,12 @@
 #include "QtDialogWindow.h"
 
-#include "Centring.h"
 #include "QtControlFactory.h"
 #include "QtDialogKeys.h"
 #include "QtDialogUnits.h"
 #include "QtFieldEdit.h"
+#include "QtUpDown.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -13,18 +14,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QResizeEvent>
-#include <QScreen>
 #include <QShortcutEvent>
 #include <QWindow>
 
-#include <optional>
-
 namespace qtws {
 
-namespace {
-ws::Rect SeamRect(const QRect& r) { return ws::Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
-}  // namespace
 
 DialogWindow* AsDialog(HWND h) { return ExactCast<DialogWindow>(ToNative(h)); }
 
@@ -81,10 +75,11 @@ QRect DialogWindow::MapDialogRect(int x, int y, int cx, int cy) const {
 }
 
 void DialogWindow::BuildControls() {
+    const ControlLinks links = LinkControls(m_tmpl);
     for (int i = 0; i < m_tmpl.controlCount; ++i) {
         const ControlTemplate& c = m_tmpl.controls[i];
-        QWidget* w = MakeControl(c, this, m_baseUnits, [this](int id, QWidget* control) { SendCommand(id, control); });
-        AddRecord(w, c);
+        const ControlKind kind = links.controls[static_cast<std::size_t>(i)].kind;
+        QWidget* w = MakeControl(c, kind, this, m_baseUnits, [this](int id, QWidget* control) { SendCommand(id, control); });
         if (!w->property("yw.sized").toBool()) w->setGeometry(MapDialogRect(c.x, c.y, c.cx, c.cy));
         w->setVisible(Has(c.style, WS_VISIBLE));
         w->setEnabled(!Has(c.style, WS_DISABLED));
@@ -93,31 +88,8 @@ void DialogWindow::BuildControls() {
         m_controls.push_back(w);
         if (!m_byId.contains(c.id)) m_byId.insert(c.id, w);
     }
-    PairBuddies(m_controls);
-    PairLabels(m_controls);
-}
-
-// Centres the whole frame, title bar included (see Centring.h). The frame's
-// size is known only once the window manager has framed the window, so the
-// first placement takes the client area and event() corrects it once the
-// frame is known.
-void DialogWindow::Centre() {
-    QScreen* screen = m_owner && m_owner->isVisible() ? m_owner->screen() : QGuiApplication::primaryScreen();
-    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    std::optional<ws::OwnerFrame> ownerFrame;
-    if (m_owner) ownerFrame = ws::OwnerFrame{SeamRect(m_owner->frameGeometry()), m_owner->isVisible(), m_owner->isMinimized()};
-    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize frame = size().grownBy(margins);
-    const ws::Point at = ws::CentredFrameOrigin(frame.width(), frame.height(), SeamRect(work), ownerFrame);
-    move(at.x, at.y);
-    m_frameCentred = !margins.isNull();
-}
-
-bool DialogWindow::event(QEvent* event) {
-    if (!m_frameCentred && isVisible() && event->type() == QEvent::Move && windowHandle() &&
-        !windowHandle()->frameMargins().isNull())
-        Centre();
-    return QDialog::event(event);
+    TieControls(m_controls, links);
+    if (links.defaultButton >= 0) m_defaultButtonId = m_tmpl.controls[links.defaultButton].id;
 }
 
 void DialogWindow::SendCommand(int id, QWidget* control) {
@@ -125,7 +97,7 @@ void DialogWindow::SendCommand(int id, QWidget* control) {
 }
 
 void DialogWindow::DeliverTimer(UINT_PTR id) {
-    MSG msg{.hwnd = ToHandle(this), .message = WM_TIMER, .wParam = id};
+    MSG msg{ToHandle(this), WM_TIMER, id, 0, {}};
     if (!m_host->PreTranslateMessage(&msg)) m_host->WindowProc(WM_TIMER, id, 0);
 }
 
@@ -142,10 +114,14 @@ void DialogWindow::timerEvent(QTimerEvent* event) {
 // Static texts, frames and group boxes take no mouse input: the window
 // under them gets it, as with the window system's transparent hit test.
 bool DialogWindow::TransparentToMouse(const QWidget* control) {
-    const ControlRecord* r = Record(control);
-    if (r == nullptr) return false;
-    if (r->cls.compare(QLatin1String("STATIC"), Qt::CaseInsensitive) == 0) return true;
-    return r->cls.compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0 && (r->style & BS_TYPEMASK) == BS_GROUPBOX;
+    switch (Kind(control)) {
+    case ControlKind::Label:
+    case ControlKind::Separator:
+    case ControlKind::Icon:
+    case ControlKind::Line:
+    case ControlKind::GroupBox: return true;
+    default: return false;
+    }
 }
 
 // Qt hands input that a child ignored on to its parent; the window system
@@ -169,25 +145,6 @@ bool DialogWindow::PropagatedFromChild(QEvent* event) const {
     default:
         return false;
     }
-}
-
-void DialogWindow::WatchFirstFrame() {
-    if (m_firstFrameShown) return;
-    if (windowHandle() && windowHandle()->isExposed()) {
-        m_firstFrameShown = true;
-        ApplyIcons();
-    } else if (windowHandle()) {
-        windowHandle()->installEventFilter(this);
-    }
-}
-
-// Every size of the big icon goes to the window manager, which picks for
-// the task bar and HiDPI screens; the small one at 16.
-void DialogWindow::ApplyIcons() {
-    if (m_bigIcon == nullptr && m_smallIcon == nullptr && windowIcon().isNull()) return;
-    QIcon combined = m_bigIcon ? IconImages(m_bigIcon) : QIcon();
-    if (m_smallIcon) combined.addPixmap(IconImages(m_smallIcon).pixmap(16, 16));
-    setWindowIcon(combined);
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -240,43 +197,6 @@ void DialogWindow::changeEvent(QEvent* event) {
     m_host->WindowProc(WM_SIZE, type, MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
 }
 
-// Qt's own title bar on Wayland (where the compositor draws none) shows a
-// maximize button whatever the window allows, and a window manager may
-// maximize anyway. The compositor then insists on its size while the state
-// lasts (Weston ends a client whose surface keeps another), so the window
-// lets its size go, takes the maximized one, and asks at once to be normal
-// again; once the compositor has given back its own size, it keeps it.
-void DialogWindow::RefuseMaximized(Qt::WindowState state) {
-    if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
-        m_refusingMaximized = true;
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-}
-
-void DialogWindow::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    ContinueRefusal();
-}
-
-// The new size and the new state come in either order.
-void DialogWindow::ContinueRefusal() {
-    if (!m_refusingMaximized) return;
-    if (isMaximized() || isFullScreen()) {
-        if (size() == m_fixedSize) return;
-        // The maximized size has been taken: "normal" is now a change of
-        // state that the compositor will answer.
-        QPointer<DialogWindow> self(this);
-        QMetaObject::invokeMethod(
-            this, [self] {
-                if (self && (self->isMaximized() || self->isFullScreen())) self->showNormal();
-            },
-            Qt::QueuedConnection);
-    } else if (size() == m_fixedSize) {
-        m_refusingMaximized = false;
-        setFixedSize(m_fixedSize);
-    }
-}
-
 void DialogWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (!m_ended) m_host->WindowProc(WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -292,8 +212,7 @@ void DialogWindow::paintEvent(QPaintEvent*) {
 
 void DialogWindow::SetTimer(UINT_PTR id, std::uint32_t milliseconds) {
     KillTimer(id);
-    const TestObserver* o = Observer();
-    m_timers[id] = o == nullptr || o->RealTimers() ? startTimer(static_cast<int>(milliseconds)) : 0;
+    m_timers[id] = ws::TimersTick() ? startTimer(static_cast<int>(milliseconds)) : 0;
 }
 
 bool DialogWindow::KillTimer(UINT_PTR id) {
@@ -311,9 +230,10 @@ void DialogWindow::KillTimers() {
     m_timers.clear();
 }
 
-int DialogWindow::RunModal() {
+int DialogWindow::RunModal(bool centre) {
     if (m_ended) return m_result;
-    Centre();
+    m_centre = centre;
+    if (m_centre) Centre();
     // The owner takes no input while this runs. A dialog without owner has
     // nothing to block and carries no modal hint for the window manager;
     // windows of their own, such as the help window, stay usable.
@@ -326,7 +246,7 @@ int DialogWindow::RunModal() {
     raise();
     activateWindow();
     if (auto* edit = qobject_cast<QLineEdit*>(m_initialFocus.data())) edit->selectAll();
-    if (TestObserver* o = Observer()) o->ModalShown(this);
+    if (ws::TestObserver* o = ws::Observer()) o->ModalShown(ToHandle(this));
     QEventLoop loop;
     m_loop = &loop;
     if (!m_ended) loop.exec(QEventLoop::DialogExec);
@@ -341,13 +261,6 @@ void DialogWindow::EndModal(int result) {
     m_ended = true;
     m_result = result;
     if (m_loop) m_loop->quit();
-}
-
-HICON DialogWindow::SetIcon(WPARAM which, HICON icon) {
-    HICON old = which == ICON_BIG ? m_bigIcon : m_smallIcon;
-    (which == ICON_BIG ? m_bigIcon : m_smallIcon) = icon;
-    if (m_firstFrameShown) ApplyIcons();
-    return old;
 }
 
 ws::Painter DialogWindow::BeginPaint() {

@@ -1,6 +1,7 @@
 // The window behind a dialog handle: made from its template, it hands the
 // input, painting, timer ticks and window-state changes to its host as
-// messages, and runs modally.
+// messages, and runs modally (QtDialogWindow.cpp); its frame, where it is
+// placed, its icons and its one size, is QtDialogFrame.cpp's.
 #pragma once
 
 #include "QtBackend.h"
@@ -25,13 +26,15 @@ public:
     DialogHost* Host() const { return m_host; }
     const std::vector<QWidget*>& Controls() const { return m_controls; }   // template order
     QWidget* ControlById(int id) const { return m_byId.value(id, nullptr); }  // the first with that id
+    int DefaultButtonId() const { return m_defaultButtonId; }  // the BS_DEFPUSHBUTTON's, else IDOK
     QPoint BaseUnits() const { return m_baseUnits; }   // average character width, height
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
     SystemMenu& Menu() { return m_menu; }
 
-    // The modal run: centred, shown, until EndModal; its result.
+    // The modal run: centred (or left where the window manager puts it),
+    // shown, until EndModal; its result.
     void SetInitialFocus(QWidget* control) { m_initialFocus = control; }
-    int RunModal();
+    int RunModal(bool centre);
     void EndModal(int result);
 
     // A click or key that commands: WM_COMMAND to the host.
@@ -80,6 +83,7 @@ private:
     QPoint m_baseUnits;
     std::vector<QWidget*> m_controls;
     QHash<int, QWidget*> m_byId;
+    int m_defaultButtonId = IDOK;
     SystemMenu m_menu;
     HICON m_bigIcon = nullptr, m_smallIcon = nullptr;
     bool m_firstFrameShown = false;
@@ -90,6 +94,7 @@ private:
     QPointer<QWidget> m_initialFocus;
     QPointer<QWidget> m_owner;
     ws::PaintObject* m_painter = nullptr;
+    bool m_centre = false;              // the modal run centres the window
     bool m_frameCentred = false;        // placed by the whole frame, not just the client area
     QSize m_fixedSize;                  // the template's size, the only one the window takes
     bool m_refusingMaximized = false;   // maximized anyway: the size let go until it is normal again

@@ -1,4 +1,4 @@
-// Icon 128 from the images embedded in the program, and drawing it.
+// Icon 128 from the images embedded in the program, its size, and drawing it.
 #include "QtBackend.h"
 #include "Resources.h"
 
@@ -17,6 +17,15 @@ HICON ws::LoadIconResource(int id) {
     object->id = id;
     loaded[id] = object;
     return object;
+}
+
+// The only metrics asked of this back end: the standard icon's size.
+int ws::GetSystemMetrics(int index) {
+    switch (index) {
+    case SM_CXICON:
+    case SM_CYICON: return 32;
+    default: return 0;
+    }
 }
 
 const QIcon& qtws::IconImages(ws::IconObject* object) {

@@ -13,7 +13,7 @@ int ws::ShowMessageBox(Window owner, const std::string& text, const std::string&
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     // As on Windows, the control that had the focus gets it back when the box closes.
     const QPointer<QWidget> hadFocus = QApplication::focusWidget();
-    if (TestObserver* o = Observer()) o->ModalShown(&box);
+    if (ws::TestObserver* o = ws::Observer()) o->ModalShown(ToHandle(&box));
     box.exec();
     if (hadFocus) {
         hadFocus->window()->activateWindow();

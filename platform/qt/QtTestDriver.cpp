@@ -51,19 +51,19 @@ Qt::Key QtKey(WPARAM vk, bool shift) {
 
 namespace {
 // Watches the back end for the core and holds what only Qt has to offer.
-class QtPart : public TestObserver, public WindowSystemPart {
+class QtPart : public ws::TestObserver, public DriverBackEnd {
 public:
     QHash<QObject*, int> noticesPassedOn;
     QPointer<ToolTipWindow> lastToolTip;
 
-    void ModalShown(QWidget* window) override;
-    void TextWritten(QWidget* control) override { Core().TextWritten(ToHandle(control)); }
-    void NoticePassedOn(QObject* object) override { ++noticesPassedOn[object]; }
-    void Announced(const QString& text) override { Core().Announced(S(text)); }
-    void ToolTipCreated(ToolTipWindow* tip) override { lastToolTip = tip; }
+    void ModalShown(HWND window) override;
+    void TextWritten(HWND control) override { Core().TextWritten(control); }
+    void NoticePassedOn(HWND control) override { ++noticesPassedOn[ToNative(control)]; }
+    void Announced(const std::string& text) override { Core().Announced(text); }
+    void ToolTipCreated(HWND tip) override { lastToolTip = ExactCast<ToolTipWindow>(ToNative(tip)); }
     bool RealTimers() const override { return Core().RealTimers(); }
 
-    void Attach() override { SetObserver(this); }
+    void Attach() override { ws::SetObserver(this); }
     bool Activate(HWND window) override;
     void DismissMessageBox(HWND box) override {
         if (auto* b = qobject_cast<QMessageBox*>(ToNative(box))) b->done(QMessageBox::Ok);
@@ -75,10 +75,10 @@ QtPart& Part() {
     return part;
 }
 
-void QtPart::ModalShown(QWidget* window) {
+void QtPart::ModalShown(HWND window) {
     // The step runs once the window's own loop has started.
-    QPointer<QWidget> w(window);
-    QTimer::singleShot(0, window, [w] {
+    QPointer<QWidget> w(ToNative(window));
+    QTimer::singleShot(0, w, [w] {
         if (w) Core().ModalReady(ToHandle(w));
     });
 }
@@ -95,7 +95,7 @@ bool QtPart::Activate(HWND window) {
 }
 }  // namespace
 
-WindowSystemPart& ThePart() { return Part(); }
+DriverBackEnd& TheBackEnd() { return Part(); }
 
 const char* BackendName() { return "qt"; }
 

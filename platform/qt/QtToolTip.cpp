@@ -69,7 +69,6 @@ using namespace qtws;
 
 HWND ws::CreateToolTipWindow(Window owner) {
     auto* tip = new ToolTipWindow(owner ? ToNative(owner)->window() : nullptr);
-    if (TestObserver* o = Observer()) o->ToolTipCreated(tip);
     return ToHandle(tip);
 }
 

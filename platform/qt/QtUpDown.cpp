@@ -1,6 +1,7 @@
 #include "QtUpDown.h"
 
 #include "QtBackend.h"
+#include "QtEditText.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -43,7 +44,7 @@ void UpDown::WritePos() {
     if (!m_buddy || (m_style & UDS_SETBUDDYINT) == 0) return;
     // UDS_NOTHOUSANDS: plain digits.
     const std::string text = std::to_string(m_pos);
-    if (S(m_buddy->text()) != text) ws::SetText(ToHandle(m_buddy), text);
+    if (S(m_buddy->text()) != text) SetEditText(m_buddy, Q(text));
 }
 
 void UpDown::Step(int direction) {

@@ -94,7 +94,8 @@ std::vector<std::string> OpenMenu();
 void ChooseMenuItem(const std::string& text);
 void CloseMenu();  // as Escape closes it
 
-// How often a control's text has been set since the last reset.
+// How often the program (through the framework) has set a control's text
+// since the last reset.
 int TextWrites(ws::Window control);
 void ResetTextWrites();
 

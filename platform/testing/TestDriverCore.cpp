@@ -18,7 +18,7 @@ void DriverCore::Begin(bool realTimers) {
     m_unexpected.clear();
     m_textWrites.clear();
     m_announcements.clear();
-    ThePart().Attach();
+    TheBackEnd().Attach();
 }
 
 void DriverCore::ModalReady(ws::Window window) {
@@ -28,7 +28,7 @@ void DriverCore::ModalReady(ws::Window window) {
         const MessageBoxInfo box = ReadMessageBox(window);
         m_unexpected.push_back(Title(window) + ": " + (box.isMessageBox ? box.text : std::string()));
         if (box.isMessageBox) {
-            ThePart().DismissMessageBox(window);
+            TheBackEnd().DismissMessageBox(window);
         } else {
             ws::EndModal(window, IDCANCEL);
         }
@@ -36,7 +36,7 @@ void DriverCore::ModalReady(ws::Window window) {
     }
     auto step = std::move(m_steps.front());
     m_steps.pop_front();
-    if (!ThePart().Activate(window)) return;
+    if (!TheBackEnd().Activate(window)) return;
     step(window);
 }
 

@@ -1,8 +1,8 @@
 // The test driver's policy, the same on every window system: the queue of
 // scripted steps, what becomes of a modal window nobody scripted, and the
-// count of text writes. Each back end's driver part supplies the few things
-// only its window system can do (a WindowSystemPart) and tells the core
-// what its observer sees: a modal window ready for its step, a text write.
+// count of text writes. Each back end supplies the few things only its
+// window system can do (its DriverBackEnd) and tells the core what its
+// observer sees: a modal window ready for its step, a text write.
 // Standard C++ and the seam's neutral types only.
 #pragma once
 
@@ -16,10 +16,10 @@
 
 namespace testdriver {
 
-// What the core asks of the window system.
-class WindowSystemPart {
+// The back end's half of the driver: what the core asks of the window system.
+class DriverBackEnd {
 public:
-    virtual ~WindowSystemPart() = default;
+    virtual ~DriverBackEnd() = default;
     // Starts watching the back end (installs its observer) with fresh state.
     virtual void Attach() = 0;
     // Lets the window system make the window the active one, so that input
@@ -28,8 +28,8 @@ public:
     // Ends a message box as its OK button does.
     virtual void DismissMessageBox(ws::Window box) = 0;
 };
-// The back end's part, defined beside it.
-WindowSystemPart& ThePart();
+// The back end's half, defined beside it.
+DriverBackEnd& TheBackEnd();
 
 class DriverCore {
 public:

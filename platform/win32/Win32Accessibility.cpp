@@ -59,5 +59,5 @@ void ws::SetAccessibleName(Window window, const std::string& name) {
     const bool taken = SUCCEEDED(
         s->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, wide.c_str()));
     if (taken && std::find(g_named.begin(), g_named.end(), hwnd) == g_named.end()) g_named.push_back(hwnd);
-    if (TestObserver* o = Observer()) o->AccessibleNameGiven(hwnd, wide, taken);
+    if (ws::TestObserver* o = ws::Observer()) o->AccessibleNameGiven(window, name, taken);
 }

@@ -1,44 +1,8 @@
 // Process start: common controls, DPI awareness, the message filter hook;
-// texts between UTF-8 and UTF-16.
+// the window system's options (none) and the program's file.
 #include "Win32Backend.h"
 
 #include <clocale>
-
-namespace w32 {
-
-namespace {
-TestObserver* g_observer = nullptr;
-}
-
-TestObserver* Observer() { return g_observer; }
-void SetObserver(TestObserver* observer) { g_observer = observer; }
-
-std::wstring Wide(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-    return out;
-}
-
-std::string Utf8(const wchar_t* text, int length) {
-    if (text == nullptr || length == 0) return {};
-    if (length < 0) length = lstrlenW(text);
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), n, nullptr, nullptr);
-    return out;
-}
-
-std::string WindowText(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    if (length <= 0) return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int got = GetWindowTextW(window, text.data(), length + 1);
-    return Utf8(text.data(), got);
-}
-
-}  // namespace w32
 
 void ws::Initialize(int, char**) {
     // Dialogs are laid out for the real pixels of each screen, not scaled

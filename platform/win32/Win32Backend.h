@@ -1,5 +1,5 @@
 // Inside the Win32 back end: what stands behind the seam's handles, the
-// per-dialog record, text conversion and the hooks a test driver uses.
+// per-dialog record and text conversion.
 // Only files in platform/win32 include this (and windows.h); the
 // framework's own vocabulary (Types.h) never meets windows.h.
 #pragma once
@@ -14,6 +14,7 @@
 #include <commctrl.h>
 
 #include "DialogTemplate.h"
+#include "TestObserver.h"
 #include "WindowSystem.h"
 
 #include <cstdint>
@@ -45,7 +46,7 @@ inline ws::Window ToHandle(HWND h) { return reinterpret_cast<ws::Window>(h); }
 inline HMENU ToNative(ws::Menu m) { return reinterpret_cast<HMENU>(m); }
 inline HICON ToNative(ws::Icon i) { return reinterpret_cast<HICON>(i); }
 
-// Texts cross the seam as UTF-8; the W calls take UTF-16.
+// Texts cross the seam as UTF-8; the W calls take UTF-16 (Win32Text.cpp).
 std::wstring Wide(const std::string& utf8);
 std::string Utf8(const wchar_t* text, int length = -1);
 std::string WindowText(HWND window);
@@ -67,18 +68,33 @@ struct DialogState {
     HFONT font = nullptr;              // the controls' font where this back end chose it
     int bigIconId = 0, smallIconId = 0;  // the title bar's icon resources, re-sized with the scale
 };
+// (Win32DialogState.cpp) The window holds its state from AttachState, at
+// WM_INITDIALOG, to DetachState, at WM_NCDESTROY.
+void AttachState(HWND dialog, DialogState* state);
+DialogState* DetachState(HWND dialog);
 DialogState* StateOf(HWND dialog);      // nullptr for windows this back end did not make
 DialogState* DialogFor(HWND window);    // the dialog that holds window (or is it)
 
-// Display scale (Win32Dpi.cpp). DpiOf is the window's own where the system
-// knows one per window, else the system's; MetricForDpi a system metric at
-// a scale. LayOutForDpi lays the dialog out at `dpi` (nothing at 96 DPI on
-// the first call, from WM_INITDIALOG), in the suggested window rectangle
-// when the window has moved to a screen of another scale.
+// Display scale. DpiOf is the window's own where the system knows one per
+// window, else the system's; MetricForDpi a system metric at a scale
+// (Win32Scale.cpp). LayOutForDpi lays the dialog out at `dpi` (nothing at
+// 96 DPI on the first call, from WM_INITDIALOG), in the suggested window
+// rectangle when the window has moved to a screen of another scale
+// (Win32Dpi.cpp).
 UINT SystemDpi();
 UINT DpiOf(HWND window);
 int MetricForDpi(int index, UINT dpi);
 void LayOutForDpi(DialogState* state, UINT dpi, const RECT* suggested);
+// The scale at which a dialog's template rectangles are the dialog
+// manager's own.
+constexpr UINT kBaseDpi = 96;
+// The calls that came with per-monitor scaling (Windows 10), looked up at
+// run time: the program also runs on Windows 7 and 8, which lack them.
+template <typename F>
+F User32Call(const char* name) {
+    static const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    return user32 ? reinterpret_cast<F>(reinterpret_cast<void (*)()>(GetProcAddress(user32, name))) : nullptr;
+}
 
 // Icon resources at a given size in pixels, loaded once and kept for the
 // program's life (Win32Icons.cpp); WM_SETICON with one of them sets the
@@ -107,22 +123,5 @@ MSG Queued(const ws::Message& msg);
 // The names given with ws::SetAccessibleName to the dialog and its
 // controls are dropped before the dialog goes.
 void ForgetAccessibleNames(HWND dialog);
-
-// What a test driver watches and steers. The program installs none.
-class TestObserver {
-public:
-    virtual ~TestObserver() = default;
-    virtual void ModalShown(HWND dialog) = 0;        // a dialog's modal loop starts now
-    virtual void MessageBoxComing() = 0;             // a message box opens next
-    virtual void MenuIdle(HWND owner, HWND menuWindow) = 0;  // a menu is on screen and waits
-    virtual void TextWritten(HWND control) = 0;
-    virtual void ToolTipCreated(HWND tip) = 0;
-    // A name for screen readers was handed to oleacc; `taken`: it accepted
-    // it (Wine 8's oleacc does not implement the call).
-    virtual void AccessibleNameGiven(HWND window, const std::wstring& name, bool taken) = 0;
-    virtual bool RealTimers() const = 0;             // false: ticks come only from the driver
-};
-TestObserver* Observer();
-void SetObserver(TestObserver* observer);
 
 }  // namespace w32

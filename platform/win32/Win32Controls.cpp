@@ -25,7 +25,6 @@ void ws::SetText(Window window, const std::string& text) {
     const bool wholeSelected = edit && from == 0 && to > 0 && static_cast<int>(to) == GetWindowTextLengthW(hwnd);
     SetWindowTextW(hwnd, Wide(text).c_str());
     if (wholeSelected) SendMessageW(hwnd, EM_SETSEL, 0, -1);
-    if (TestObserver* o = Observer()) o->TextWritten(ToNative(window));
 }
 
 ws::Result ws::Send(Window window, MessageId message, WParam wParam, LParam lParam) {
@@ -37,8 +36,6 @@ ws::Result ws::Send(Window window, MessageId message, WParam wParam, LParam lPar
 }
 
 void ws::SetFocus(Window window) { ::SetFocus(ToNative(window)); }
-ws::Window ws::GetFocus() { return ToHandle(::GetFocus()); }
-bool ws::IsChild(Window parent, Window window) { return ::IsChild(ToNative(parent), ToNative(window)) != FALSE; }
 bool ws::IsIconic(Window window) { return ::IsIconic(ToNative(window)) != FALSE; }
 
 ws::Rect ws::GetClientRect(Window window) {

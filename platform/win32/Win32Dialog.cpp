@@ -16,8 +16,6 @@ namespace w32 {
 
 namespace {
 
-const wchar_t kStateProp[] = L"Yearwise.Dialog";
-
 // A message the dialog procedure is handing to the framework now. The
 // framework's "default handling" of it is the dialog manager's own: the
 // procedure then returns FALSE (calling DefDlgProc here would come back
@@ -70,7 +68,7 @@ INT_PTR DialogMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         DialogState* state = reinterpret_cast<std::unique_ptr<DialogState>*>(lParam)->release();
         state->hwnd = hwnd;
-        SetPropW(hwnd, kStateProp, state);
+        AttachState(hwnd, state);
         // Laid out for the screen's scale before the framework learns the
         // window: what that sends the window is the dialog manager's alone.
         LayOutForDpi(state, DpiOf(hwnd), nullptr);
@@ -79,7 +77,7 @@ INT_PTR DialogMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return Forward(state, message, wParam, reinterpret_cast<LPARAM>(ToHandle(hwnd)));
     }
     if (message == WM_NCDESTROY) {
-        delete static_cast<DialogState*>(RemovePropW(hwnd, kStateProp));
+        delete DetachState(hwnd);
         return FALSE;
     }
     DialogState* state = StateOf(hwnd);
@@ -97,7 +95,7 @@ INT_PTR DialogMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_ENTERIDLE:
         if (wParam == MSGF_MENU) {
-            if (TestObserver* o = Observer()) o->MenuIdle(hwnd, reinterpret_cast<HWND>(lParam));
+            if (ws::TestObserver* o = ws::Observer()) o->MenuIdle(ToHandle(hwnd), ToHandle(reinterpret_cast<HWND>(lParam)));
         }
         return Forward(state, message, wParam, lParam);
     default:
@@ -145,19 +143,6 @@ void Centre(HWND dialog) {
     const ws::Point at =
         ws::CentredFrameOrigin(frame.right - frame.left, frame.bottom - frame.top, SeamRect(mi.rcWork), ownerFrame);
     SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-DialogState* StateOf(HWND dialog) {
-    return dialog ? static_cast<DialogState*>(GetPropW(dialog, kStateProp)) : nullptr;
-}
-
-DialogState* DialogFor(HWND window) {
-    for (HWND h = window; h != nullptr;) {
-        if (DialogState* s = StateOf(h)) return s;
-        if ((GetWindowLongW(h, GWL_STYLE) & WS_CHILD) == 0) return nullptr;
-        h = GetParent(h);
-    }
-    return nullptr;
 }
 
 }  // namespace w32

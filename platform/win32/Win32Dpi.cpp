@@ -14,21 +14,9 @@ namespace w32 {
 
 namespace {
 
-// The calls that came with per-monitor scaling (Windows 10), looked up at
-// run time: the program also runs on Windows 7 and 8, which lack them.
-template <typename F>
-F User32Call(const char* name) {
-    static const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    return user32 ? reinterpret_cast<F>(reinterpret_cast<void (*)()>(GetProcAddress(user32, name))) : nullptr;
-}
-
-using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
 using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
 using SetDialogDpiChangeBehaviorFn = BOOL(WINAPI*)(HWND, int, int);
 using SetDialogControlDpiChangeBehaviorFn = BOOL(WINAPI*)(HWND, int, int);
-
-constexpr UINT kBaseDpi = 96;
 
 // The letters whose mean width the dialog manager takes as a font's
 // average character width.
@@ -179,27 +167,6 @@ BOOL CALLBACK KeepControlAsLaidOut(HWND child, LPARAM) {
 
 }  // namespace
 
-UINT SystemDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen) ReleaseDC(nullptr, screen);
-    return dpi > 0 ? static_cast<UINT>(dpi) : kBaseDpi;
-}
-
-UINT DpiOf(HWND window) {
-    static const auto forWindow = User32Call<GetDpiForWindowFn>("GetDpiForWindow");
-    if (forWindow && window) {
-        if (const UINT dpi = forWindow(window)) return dpi;
-    }
-    return SystemDpi();
-}
-
-int MetricForDpi(int index, UINT dpi) {
-    static const auto forDpi = User32Call<GetSystemMetricsForDpiFn>("GetSystemMetricsForDpi");
-    if (forDpi) return forDpi(index, dpi);
-    return MulDiv(GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(SystemDpi()));
-}
-
 void LayOutForDpi(DialogState* state, UINT dpi, const RECT* suggested) {
     HWND dialog = state->hwnd;
     const DialogTemplate& t = *state->tmpl;
@@ -284,10 +251,6 @@ void LayOutForDpi(DialogState* state, UINT dpi, const RECT* suggested) {
         SetWindowIcon(dialog, ICON_SMALL, IconAtSize(state->smallIconId, MetricForDpi(SM_CXSMICON, dpi)));
     }
     InvalidateRect(dialog, nullptr, TRUE);
-}
-
-DialogState::~DialogState() {
-    if (font != nullptr) DeleteObject(font);
 }
 
 }  // namespace w32

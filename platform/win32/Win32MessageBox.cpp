@@ -7,7 +7,7 @@ using namespace w32;
 
 int ws::ShowMessageBox(Window owner, const std::string& text, const std::string& title, std::uint32_t type) {
     ThrowIfFailed();
-    if (TestObserver* o = Observer()) o->MessageBoxComing();
+    if (ws::TestObserver* o = ws::Observer()) o->MessageBoxComing();
     const int result = MessageBoxW(ToNative(owner), Wide(text).c_str(), Wide(title).c_str(), type);
     ThrowIfFailed();  // a failure in its loop (a timer tick) ended it
     return result;

@@ -118,19 +118,19 @@ namespace w32 {
 
 namespace {
 
-int RunModalLoop(HWND hwnd) {
+int RunModalLoop(HWND hwnd, bool centre) {
     const ModalRun run;
     DialogState* d = StateOf(hwnd);
     if (d == nullptr) return -1;
     if (d->ended) return d->result;
-    if (d->tmpl->x == 0 && d->tmpl->y == 0) Centre(hwnd);
+    if (centre) Centre(hwnd);
     // The owner takes no input while this runs.
     HWND owner = GetWindow(hwnd, GW_OWNER);
     const bool disableOwner = owner != nullptr && IsWindowEnabled(owner);
     if (disableOwner) EnableWindow(owner, FALSE);
     ShowWindow(hwnd, SW_SHOWNORMAL);
     UpdateWindow(hwnd);
-    if (TestObserver* o = Observer()) o->ModalShown(hwnd);
+    if (ws::TestObserver* o = ws::Observer()) o->ModalShown(ToHandle(hwnd));
     MSG msg;
     int result = -1;
     // The window and its state may go while this runs (WM_NCDESTROY).
@@ -164,10 +164,10 @@ int RunModalLoop(HWND hwnd) {
 
 }  // namespace w32
 
-int ws::RunModal(Window dialog) {
+int ws::RunModal(Window dialog, bool centre) {
     ThrowIfFailed();  // a program that is failing opens nothing more
     HWND hwnd = ToNative(dialog);
-    int result = RunModalLoop(hwnd);
+    int result = RunModalLoop(hwnd, centre);
     ThrowIfFailed();
     return result;
 }

@@ -14,7 +14,7 @@ Win32Part& Part() {
     return part;
 }
 
-WindowSystemPart& ThePart() { return Part(); }
+DriverBackEnd& TheBackEnd() { return Part(); }
 
 const char* BackendName() { return "win32"; }
 
@@ -35,7 +35,7 @@ void Win32Part::Attach() {
     menuItems.clear();
     choose = -1;
     givenNames.clear();
-    SetObserver(this);
+    ws::SetObserver(this);
     // The system's own route for accessibility events, as a reader outside
     // the process would receive them (delivered through this thread's queue).
     static const HWINEVENTHOOK hook =
@@ -44,8 +44,8 @@ void Win32Part::Attach() {
     (void)hook;
 }
 
-void Win32Part::ModalShown(HWND dialog) {
-    waiting.push_back(dialog);
+void Win32Part::ModalShown(ws::Window dialog) {
+    waiting.push_back(ToNative(dialog));
     Arm();
 }
 
@@ -54,10 +54,10 @@ void Win32Part::MessageBoxComing() {
     Arm();
 }
 
-void Win32Part::ToolTipCreated(HWND tip) {
-    toolTip = tip;
+void Win32Part::ToolTipCreated(ws::Window tip) {
+    toolTip = ToNative(tip);
     // The rest delay, shortened so that a test waits less.
-    SendMessageW(tip, TTM_SETDELAYTIME, TTDT_INITIAL, 40);
+    SendMessageW(toolTip, TTM_SETDELAYTIME, TTDT_INITIAL, 40);
 }
 
 void Win32Part::DismissMessageBox(ws::Window box) { PostMessageW(ToNative(box), WM_COMMAND, IDOK, 0); }
@@ -125,7 +125,8 @@ void Win32Part::RunStep() {
 // A Windows menu runs its own loop, so a test cannot go on while it is
 // open: the first time it waits, what it shows is noted and it is closed;
 // choosing an item opens it again and picks the item with the keys.
-void Win32Part::MenuIdle(HWND owner, HWND menuWindow) {
+void Win32Part::MenuIdle(ws::Window ownerWindow, ws::Window menuHandle) {
+    HWND owner = ToNative(ownerWindow), menuWindow = ToNative(menuHandle);
     if (choose >= 0) {
         PostKey(owner, VK_HOME, false);
         for (int i = 0; i < choose; ++i) PostKey(owner, VK_DOWN, false);

@@ -14,7 +14,7 @@
 
 namespace testdriver {
 
-class Win32Part : public w32::TestObserver, public WindowSystemPart {
+class Win32Part : public ws::TestObserver, public DriverBackEnd {
 public:
     HWND toolTip = nullptr;
     // Modal windows that opened and wait for their step, innermost last:
@@ -32,13 +32,13 @@ public:
     };
     std::map<HWND, GivenName> givenNames;
 
-    void ModalShown(HWND dialog) override;
+    void ModalShown(ws::Window dialog) override;
     void MessageBoxComing() override;
-    void MenuIdle(HWND owner, HWND menuWindow) override;
-    void TextWritten(HWND control) override { Core().TextWritten(w32::ToHandle(control)); }
-    void ToolTipCreated(HWND tip) override;
-    void AccessibleNameGiven(HWND window, const std::wstring& name, bool taken) override {
-        givenNames[window] = GivenName{w32::Utf8(name.c_str(), static_cast<int>(name.size())), taken};
+    void MenuIdle(ws::Window owner, ws::Window menuWindow) override;
+    void TextWritten(ws::Window control) override { Core().TextWritten(control); }
+    void ToolTipCreated(ws::Window tip) override;
+    void AccessibleNameGiven(ws::Window window, const std::string& name, bool taken) override {
+        givenNames[w32::ToNative(window)] = GivenName{name, taken};
     }
     bool RealTimers() const override { return Core().RealTimers(); }
 

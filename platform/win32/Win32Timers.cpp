@@ -5,8 +5,7 @@ using namespace w32;
 
 bool ws::SetTimer(Window window, std::uintptr_t id, std::uint32_t milliseconds) {
     DialogState* d = StateOf(ToNative(window));
-    const TestObserver* o = Observer();
-    const bool real = o == nullptr || o->RealTimers();
+    const bool real = ws::TimersTick();
     if (real && ::SetTimer(ToNative(window), id, milliseconds, nullptr) == 0) return false;
     if (d != nullptr) d->timers[id] = real;
     return true;

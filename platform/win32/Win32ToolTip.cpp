@@ -9,9 +9,6 @@ ws::Window ws::CreateToolTipWindow(Window owner) {
     HWND tip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                CW_USEDEFAULT, owner ? GetAncestor(ToNative(owner), GA_ROOT) : nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
-    if (tip != nullptr) {
-        if (TestObserver* o = Observer()) o->ToolTipCreated(tip);
-    }
     return ToHandle(tip);
 }
 

@@ -1,0 +1,106 @@
+// The dialog window's frame: where the modal run places it, its icons
+// after the first frame, and its one size, kept even against a maximize.
+#include "QtDialogWindow.h"
+
+#include "Centring.h"
+
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <optional>
+
+namespace qtws {
+
+namespace {
+ws::Rect SeamRect(const QRect& r) { return ws::Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+}  // namespace
+
+// Centres the whole frame, title bar included (see Centring.h). The frame's
+// size is known only once the window manager has framed the window, so the
+// first placement takes the client area and event() corrects it once the
+// frame is known.
+void DialogWindow::Centre() {
+    QScreen* screen = m_owner && m_owner->isVisible() ? m_owner->screen() : QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    std::optional<ws::OwnerFrame> ownerFrame;
+    if (m_owner) ownerFrame = ws::OwnerFrame{SeamRect(m_owner->frameGeometry()), m_owner->isVisible(), m_owner->isMinimized()};
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize frame = size().grownBy(margins);
+    const ws::Point at = ws::CentredFrameOrigin(frame.width(), frame.height(), SeamRect(work), ownerFrame);
+    move(at.x, at.y);
+    m_frameCentred = !margins.isNull();
+}
+
+bool DialogWindow::event(QEvent* event) {
+    if (m_centre && !m_frameCentred && isVisible() && event->type() == QEvent::Move && windowHandle() &&
+        !windowHandle()->frameMargins().isNull())
+        Centre();
+    return QDialog::event(event);
+}
+
+void DialogWindow::WatchFirstFrame() {
+    if (m_firstFrameShown) return;
+    if (windowHandle() && windowHandle()->isExposed()) {
+        m_firstFrameShown = true;
+        ApplyIcons();
+    } else if (windowHandle()) {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+// Every size of the big icon goes to the window manager, which picks for
+// the task bar and HiDPI screens; the small one at 16.
+void DialogWindow::ApplyIcons() {
+    if (m_bigIcon == nullptr && m_smallIcon == nullptr && windowIcon().isNull()) return;
+    QIcon combined = m_bigIcon ? IconImages(m_bigIcon) : QIcon();
+    if (m_smallIcon) combined.addPixmap(IconImages(m_smallIcon).pixmap(16, 16));
+    setWindowIcon(combined);
+}
+
+HICON DialogWindow::SetIcon(WPARAM which, HICON icon) {
+    HICON old = which == ICON_BIG ? m_bigIcon : m_smallIcon;
+    (which == ICON_BIG ? m_bigIcon : m_smallIcon) = icon;
+    if (m_firstFrameShown) ApplyIcons();
+    return old;
+}
+
+// Qt's own title bar on Wayland (where the compositor draws none) shows a
+// maximize button whatever the window allows, and a window manager may
+// maximize anyway. The compositor then insists on its size while the state
+// lasts (Weston ends a client whose surface keeps another), so the window
+// lets its size go, takes the maximized one, and asks at once to be normal
+// again; once the compositor has given back its own size, it keeps it.
+void DialogWindow::RefuseMaximized(Qt::WindowState state) {
+    if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
+        m_refusingMaximized = true;
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    ContinueRefusal();
+}
+
+// The new size and the new state come in either order.
+void DialogWindow::ContinueRefusal() {
+    if (!m_refusingMaximized) return;
+    if (isMaximized() || isFullScreen()) {
+        if (size() == m_fixedSize) return;
+        // The maximized size has been taken: "normal" is now a change of
+        // state that the compositor will answer.
+        QPointer<DialogWindow> self(this);
+        QMetaObject::invokeMethod(
+            this, [self] {
+                if (self && (self->isMaximized() || self->isFullScreen())) self->showNormal();
+            },
+            Qt::QueuedConnection);
+    } else if (size() == m_fixedSize) {
+        m_refusingMaximized = false;
+        setFixedSize(m_fixedSize);
+    }
+}
+
+}  // namespace qtws
