@@ -49,7 +49,12 @@ deps:
 $(BUILD)/build.ninja: CMakeLists.txt | deps
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
 
+# A build configured before the Windows tools were installed (make run,
+# then make windows) looks for them again once they are there.
 configure: deps $(BUILD)/build.ninja
+	@if grep -qs '^YW_WIN32_TOOLS:INTERNAL=OFF' $(BUILD)/CMakeCache.txt && \
+	  command -v i686-w64-mingw32-windres >/dev/null && command -v i686-w64-mingw32-g++ >/dev/null; then \
+	  cmake $(BUILD); fi
 
 build: configure
 	cmake --build $(BUILD)
