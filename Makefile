@@ -49,7 +49,12 @@ deps:
 $(BUILD)/build.ninja: CMakeLists.txt | deps
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
 
+# A build configured before the Windows tools were installed (make run,
+# then make windows) looks for them again once they are there.
 configure: deps $(BUILD)/build.ninja
+	@if grep -qs '^YW_WIN32_TOOLS:INTERNAL=OFF' $(BUILD)/CMakeCache.txt && \
+	  command -v i686-w64-mingw32-windres >/dev/null && command -v i686-w64-mingw32-g++ >/dev/null; then \
+	  cmake $(BUILD); fi
 
 build: configure
 	cmake --build $(BUILD)
@@ -89,15 +94,20 @@ windows: host-resources $(WIN_BUILD)/build.ninja $(WIN64_BUILD)/build.ninja
 # each build's on one virtual X display (Wine's windows need one, and its
 # server keeps the display it started with); each skipped with a message
 # where its cross compiler or Wine cannot be had. The Wine servers are
-# ended however the tests end; a failure in either fails the whole.
+# ended however the tests end; a failure in either fails the whole. Each
+# suite starts with no server left of an earlier run, of either build.
+WINE_STOP_ALL = scripts/wine-run --prefix $(abspath $(WIN_BUILD))/wine --stop 2>/dev/null; \
+  scripts/wine-run --prefix $(abspath $(WIN64_BUILD))/wine --arch win64 --stop 2>/dev/null
 test-windows: build
 	@status=0; \
 	if $(WIN_READY) win32; then \
+	  $(WINE_STOP_ALL); \
 	  $(MAKE) --no-print-directory windows-build && \
 	  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir $(WIN_BUILD) --output-on-failure || status=1; \
 	  scripts/wine-run --prefix $(abspath $(WIN_BUILD))/wine --stop; \
 	fi; \
 	if $(WIN_READY) win64; then \
+	  $(WINE_STOP_ALL); \
 	  $(MAKE) --no-print-directory windows64-build && \
 	  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir $(WIN64_BUILD) --output-on-failure || status=1; \
 	  scripts/wine-run --prefix $(abspath $(WIN64_BUILD))/wine --arch win64 --stop; \

@@ -1,10 +1,27 @@
 # The Linux programs are built with Debian's hardening flags, the ones
 # dpkg-buildflags gives a package built with hardening=+all: fortified C
-# library calls, a stack protector, stack clash protection, control-flow
-# protection, format-string checks, and full RELRO with immediate binding.
-# Debian's compiler makes position-independent executables by default. Only
-# those flags are taken: the optimisation and debug flags stay the build
-# type's. Without dpkg-buildflags the build goes on without them.
+# library calls, a stack protector, format-string checks, and full RELRO
+# with immediate binding. Debian's compiler makes position-independent
+# executables by default. Only those flags are taken: the optimisation and
+# debug flags stay the build type's. Stack clash protection and control-flow
+# protection, which Debian 12's dpkg does not give yet, are added where the
+# compiler takes them (the linked programs are marked for control-flow
+# protection only where the C library's start files are too, which Debian
+# 12's are not). Without dpkg-buildflags the build goes on without Debian's
+# flags.
+include(CheckCXXCompilerFlag)
+set(YW_EXTRA_HARDENING)
+foreach(flag -fstack-clash-protection -fcf-protection)
+  string(MAKE_C_IDENTIFIER "YW_CXX_TAKES${flag}" takes)
+  check_cxx_compiler_flag(${flag} ${takes})
+  if(${takes})
+    list(APPEND YW_EXTRA_HARDENING ${flag})
+  else()
+    message(STATUS "${CMAKE_CXX_COMPILER} does not take ${flag}: building without it")
+  endif()
+endforeach()
+add_compile_options(${YW_EXTRA_HARDENING})
+
 find_program(YW_DPKG_BUILDFLAGS dpkg-buildflags)
 if(NOT YW_DPKG_BUILDFLAGS)
   message(STATUS "dpkg-buildflags not found: building without Debian's hardening flags")
@@ -39,6 +56,11 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     endif()
   endforeach()
 endforeach()
+# Where dpkg gives them too, once.
+if(YW_EXTRA_HARDENING)
+  list(REMOVE_ITEM hardening_compile ${YW_EXTRA_HARDENING})
+  list(APPEND taken ${YW_EXTRA_HARDENING})
+endif()
 list(REMOVE_DUPLICATES hardening_compile)
 list(REMOVE_DUPLICATES taken)
 list(JOIN taken " " taken)

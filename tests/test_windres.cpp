@@ -84,6 +84,8 @@ std::vector<ResEntry> ReadRes(const fs::path& path) {
 class Windres : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (std::string(YW_WINDRES).empty())
+            GTEST_SKIP() << "i686-w64-mingw32-windres was not found when the build was configured";
         char dirTemplate[] = "/tmp/yw-windres-XXXXXX";
         ASSERT_NE(mkdtemp(dirTemplate), nullptr);
         dir_ = dirTemplate;

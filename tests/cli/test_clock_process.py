@@ -106,7 +106,10 @@ class ZoneChange(unittest.TestCase):
                 seen = screen.text()
                 before = total_seconds(seen)[-1]
                 start = time.monotonic()
-                subprocess.run(["nsenter", "-t", str(proc.pid), "-m", "mount", "--bind",
+                # Entering the mount namespace alone would also move to that
+                # namespace's root, where a test run in a chroot finds no
+                # zone copies: the process's root (-r) too.
+                subprocess.run(["nsenter", "-t", str(proc.pid), "-m", "-r", "mount", "--bind",
                                 self.zones[zone], "/etc/localtime"], check=True, timeout=10)
                 jump = new_offset - offset
                 # The figures move by the zones' difference, plus the real

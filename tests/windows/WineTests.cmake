@@ -116,3 +116,14 @@ if(TARGET yw_res_win32 AND TARGET yw_cli_res_win32)
   target_sources(manifest_probe_window PRIVATE $<TARGET_OBJECTS:yw_res_win32>)
   target_sources(manifest_probe_cli PRIVATE $<TARGET_OBJECTS:yw_cli_res_win32>)
 endif()
+
+# A program that Wine cannot start says why: its DLL is built into a
+# folder of its own, where the loader does not look, and Wine's message
+# must name it (Wine would otherwise end it with status 53 and no word).
+add_library(yw_absent SHARED ${CMAKE_CURRENT_LIST_DIR}/absent_dll.cpp)
+set_target_properties(yw_absent PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/absent)
+add_executable(needs_absent_dll ${CMAKE_CURRENT_LIST_DIR}/needs_absent_dll.cpp)
+target_link_libraries(needs_absent_dll PRIVATE yw_absent)
+add_test(NAME wine_start_failure COMMAND needs_absent_dll)
+set_tests_properties(wine_start_failure PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT}
+  PASS_REGULAR_EXPRESSION "yw_absent\\.dll[^\n]*not found")
