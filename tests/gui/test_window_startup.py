@@ -35,14 +35,22 @@ def clean_env(**extra):
     return env
 
 
-def bus_processes():
-    """Pids of running dbus-daemon and dbus-launch processes."""
+def bus_processes(home):
+    """Pids of running dbus-daemon and dbus-launch processes started with this HOME.
+
+    Only the program's own would carry the test's home: buses of other
+    sessions and of tests running beside this one are neither counted nor
+    touched."""
     pids = set()
+    marker = f"HOME={home}".encode()
     for entry in os.listdir("/proc"):
         if entry.isdigit():
             try:
                 with open(f"/proc/{entry}/comm") as f:
-                    if f.read().strip() in ("dbus-daemon", "dbus-launch"):
+                    if f.read().strip() not in ("dbus-daemon", "dbus-launch"):
+                        continue
+                with open(f"/proc/{entry}/environ", "rb") as f:
+                    if marker in f.read().split(b"\0"):
                         pids.add(int(entry))
             except OSError:
                 pass
@@ -143,9 +151,9 @@ class SessionBus(unittest.TestCase):
     def test_no_bus_is_launched_where_none_runs(self):
         if shutil.which("dbus-launch") is None:
             self.skipTest("dbus-launch is not installed: nothing could launch a bus")
-        before = bus_processes()
+        before = bus_processes(self.home)
         self.run_window(clean_env(DISPLAY=f":{self.display}", HOME=self.home))
-        started = bus_processes() - before
+        started = bus_processes(self.home) - before
         for pid in started:  # leave nothing behind even when the test fails
             try:
                 os.kill(pid, signal.SIGKILL)  # dbus-launch shrugs off SIGTERM
