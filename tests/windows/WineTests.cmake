@@ -85,6 +85,14 @@ if(YW_PACKAGE_SETUP)
     COMMAND ${YW_HOST_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/test_package.py installer ${YW_PACKAGE_SETUP}
             ${YW_PACKAGE_VERSION} ${YW_PACKAGE_PUBLISHER} -- ${YW_WINE_RUN})
   set_tests_properties(windows_installer PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT}
+    ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;WINEPREFIX=${YW_WINEPREFIX}" RESOURCE_LOCK yearwise_install)
+  # The signed download with throwaway keys: the programs as the package
+  # stages them, the installer and its uninstaller, installed under Wine.
+  add_test(NAME windows_signing
+    COMMAND ${YW_HOST_PYTHON} ${PROJECT_SOURCE_DIR}/tests/release/test_release_sign.py authenticode
+            ${CMAKE_BINARY_DIR}/res/win32/package -- ${YW_WINE_RUN})
+  set_tests_properties(windows_signing PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT}
+    SKIP_RETURN_CODE 77 RESOURCE_LOCK yearwise_install
     ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;WINEPREFIX=${YW_WINEPREFIX}")
 endif()
 
