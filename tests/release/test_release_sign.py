@@ -359,6 +359,21 @@ class Authenticode(SecretsTest):
             self.assert_signed(path)
             other = osslsigncode_verify(path, keys.other_ca)
             self.assertNotEqual(other.returncode, 0, "verified against a CA that did not sign it")
+        # A time-stamping server that does not answer (a closed port here)
+        # stops the signing; the program is left as it was.
+        unstamped = os.path.join(work, "unstamped.exe")
+        shutil.copy(os.path.join(self.package, "win32", "yearwise-cli.exe"), unstamped)
+        with open(unstamped, "rb") as f:
+            before = f.read()
+        p = self.run_secretly([SIGN, "exe", unstamped], keys.sign_env(YW_SIGN_TIMESTAMP_URL="http://127.0.0.1:9/"),
+                              check=False)
+        self.assertEqual(p.returncode, 1, p.stdout)
+        self.assertIn("release-sign: could not sign", p.stdout)
+        self.assertIn("time-stamping server http://127.0.0.1:9/", p.stdout)
+        with open(unstamped, "rb") as f:
+            self.assertEqual(f.read(), before)
+        self.assertEqual(sorted(os.listdir(work)), ["unstamped.exe", "win32"])
+
         tampered = os.path.join(work, "tampered.exe")
         shutil.copy(programs[0], tampered)
         flip_byte_in_code(tampered)
