@@ -116,14 +116,17 @@ test-windows: build
 
 # The download in $(WIN_BUILD): Yearwise-<version>-win32.zip and the
 # per-user installer Yearwise-<version>-setup.exe; where a 64-bit build is
-# configured ($(WIN64_BUILD)), its Yearwise-<version>-win64.zip beside them.
+# configured ($(WIN64_BUILD)), its Yearwise-<version>-win64.zip beside them;
+# their SHA256SUMS, and the signatures scripts/release-sign makes where the
+# maintainer gives keys.
 windows-package: windows
 	cmake --build $(WIN_BUILD) --target windows_package
 	@if [ -f $(WIN64_BUILD)/build.ninja ]; then \
 	  cmake --build $(WIN64_BUILD) --target windows_package && \
 	  cmake -E copy $(WIN64_BUILD)/Yearwise-*-win64.zip $(WIN_BUILD)/; \
 	fi
-	@cd $(WIN_BUILD) && ls -1 Yearwise-*.zip Yearwise-*-setup.exe | sed 's|^|$(WIN_BUILD)/|'
+	@cd $(WIN_BUILD) && $(CURDIR)/scripts/release-sign sums . $$(ls Yearwise-*.zip Yearwise-*-setup.exe) && \
+	  ls -1 Yearwise-*.zip Yearwise-*-setup.exe SHA256SUMS* | sed 's|^|$(WIN_BUILD)/|'
 
 windows-build: host-resources $(WIN_BUILD)/build.ninja
 	cmake --build $(WIN_BUILD)
@@ -147,10 +150,13 @@ install: configure
 	cmake --build $(BUILD) --target $(PROGRAMS) yw_desktop
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# The Debian package, $(BUILD)/yearwise_<version>_<arch>.deb.
+# The Debian package, $(BUILD)/yearwise_<version>_<arch>.deb, and its
+# SHA256SUMS (signed where YW_GPG_KEY is set: scripts/release-sign).
 package: configure
 	cmake --build $(BUILD) --target $(PROGRAMS) yw_desktop
+	rm -f $(BUILD)/yearwise_*.deb
 	cd $(BUILD) && cpack
+	@cd $(BUILD) && $(CURDIR)/scripts/release-sign sums . $$(ls yearwise_*.deb)
 
 # The Windows figures need the Windows build; without a cross compiler or
 # Wine the bench says it skipped them.

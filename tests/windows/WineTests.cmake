@@ -62,10 +62,13 @@ set_tests_properties(cli_watch_terminal PROPERTIES FIXTURES_REQUIRED wine TIMEOU
 # Yearwise.exe read from outside: the resources the host build generated
 # from res/ (icon group, strings, version record, both dialog templates)
 # must be those in the program file.
+# The PE files are read with Debian's python3-pefile, which the system's
+# interpreter has (a Python of one's own first on PATH may not).
+find_program(YW_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 if(YW_HOST_BUILD AND TARGET yearwise)
   find_program(YW_HOST_PYTHON python3 REQUIRED)
   add_test(NAME yearwise_exe_resources
-    COMMAND ${YW_HOST_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pe_resources.py $<TARGET_FILE:yearwise>
+    COMMAND ${YW_SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pe_resources.py $<TARGET_FILE:yearwise>
             ${YW_HOST_BUILD}/res/win32/yearwise.ico ${YW_HOST_BUILD}/res/win32/yw_rcgen)
   set_tests_properties(yearwise_exe_resources PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1 TIMEOUT 120)
 endif()
@@ -85,6 +88,14 @@ if(YW_PACKAGE_SETUP)
     COMMAND ${YW_HOST_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/test_package.py installer ${YW_PACKAGE_SETUP}
             ${YW_PACKAGE_VERSION} ${YW_PACKAGE_PUBLISHER} -- ${YW_WINE_RUN})
   set_tests_properties(windows_installer PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT}
+    ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;WINEPREFIX=${YW_WINEPREFIX}" RESOURCE_LOCK yearwise_install)
+  # The signed download with throwaway keys: the programs as the package
+  # stages them, the installer and its uninstaller, installed under Wine.
+  add_test(NAME windows_signing
+    COMMAND ${YW_HOST_PYTHON} ${PROJECT_SOURCE_DIR}/tests/release/test_release_sign.py authenticode
+            ${CMAKE_BINARY_DIR}/res/win32/package -- ${YW_WINE_RUN})
+  set_tests_properties(windows_signing PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT}
+    SKIP_RETURN_CODE 77 RESOURCE_LOCK yearwise_install
     ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;WINEPREFIX=${YW_WINEPREFIX}")
 endif()
 
@@ -98,7 +109,7 @@ if(TARGET yearwise AND TARGET yearwise-cli)
     set(YW_PE_MACHINE x86)
   endif()
   add_test(NAME windows_program_headers
-    COMMAND ${YW_HOST_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pe_program.py ${YW_PE_MACHINE}
+    COMMAND ${YW_SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pe_program.py ${YW_PE_MACHINE}
             $<TARGET_FILE:yearwise> $<TARGET_FILE:yearwise-cli>)
   set_tests_properties(windows_program_headers PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1 TIMEOUT 120)
 endif()

@@ -16,7 +16,7 @@ import unittest
 import xml.etree.ElementTree as ET
 
 from pe_resources import (ENGLISH_US, RT_VERSION, TRANSLATION, VERSION_BLOCK, VERSION_FIXED, VERSION_STRINGS,
-                          PEError, read_resources, read_version_node)
+                          PEError, parse_pe, read_resources, read_version_node)
 
 RT_MANIFEST = 24
 MANIFEST_ID = 1  # the one the loader reads for a program
@@ -49,34 +49,17 @@ CLI_STRINGS = dict(VERSION_STRINGS, FileDescription="Yearwise on the command lin
 
 def read_headers(data):
     """The header fields the checks look at, as a dict."""
-    def unpack(fmt, offset, what):
-        try:
-            return struct.unpack_from(fmt, data, offset)
-        except struct.error:
-            raise PEError("file ends inside the %s (offset %d)" % (what, offset))
-
-    if data[:2] != b"MZ":
-        raise PEError("not a PE file (no MZ header)")
-    (pe,) = unpack("<I", 0x3C, "DOS header")
-    if data[pe:pe + 4] != b"PE\0\0":
-        raise PEError("not a PE file (no PE signature at offset %d)" % pe)
-    machine, _, _, _, _, _, characteristics = unpack("<HHIIIHH", pe + 4, "COFF header")
-    optional = pe + 24
-    (magic,) = unpack("<H", optional, "optional header")
-    if magic not in (0x10B, 0x20B):
-        raise PEError("unknown optional header magic 0x%X" % magic)
-    # From SectionAlignment on, PE32 and PE32+ agree.
-    os_version = unpack("<HH", optional + 40, "optional header")
-    subsystem_version = unpack("<HH", optional + 48, "optional header")
-    subsystem, dll_characteristics = unpack("<HH", optional + 68, "optional header")
-    directories = optional + (96 if magic == 0x10B else 112)
-    (count,) = unpack("<I", directories - 4, "optional header")
-    relocations = (0, 0)
-    if count > BASE_RELOCATION_DIRECTORY:
-        relocations = unpack("<II", directories + 8 * BASE_RELOCATION_DIRECTORY, "data directories")
-    return {"machine": machine, "magic": magic, "characteristics": characteristics, "os_version": os_version,
-            "subsystem_version": subsystem_version, "subsystem": subsystem,
-            "dll_characteristics": dll_characteristics, "relocations_size": relocations[1]}
+    pe = parse_pe(data, ("IMAGE_DIRECTORY_ENTRY_BASERELOC",))
+    optional = pe.OPTIONAL_HEADER
+    relocations = 0
+    if len(optional.DATA_DIRECTORY) > BASE_RELOCATION_DIRECTORY:
+        relocations = optional.DATA_DIRECTORY[BASE_RELOCATION_DIRECTORY].Size
+    return {"machine": pe.FILE_HEADER.Machine, "magic": optional.Magic,
+            "characteristics": pe.FILE_HEADER.Characteristics,
+            "os_version": (optional.MajorOperatingSystemVersion, optional.MinorOperatingSystemVersion),
+            "subsystem_version": (optional.MajorSubsystemVersion, optional.MinorSubsystemVersion),
+            "subsystem": optional.Subsystem, "dll_characteristics": optional.DllCharacteristics,
+            "relocations_size": relocations}
 
 
 class Program:

@@ -9,8 +9,9 @@ ICON.ico is the file scripts/make-ico built (the group's images must be its
 images); YW_RCGEN is the generator, whose --dialog N prints the builder's
 bytes for template N (the file's templates must be those bytes).
 
-A PE reader of our own, Python's standard library only. Prints what it found,
-then runs the checks. Exit status: 0 when every check passes, 1 when one
+The PE file is read with pefile (Debian's python3-pefile); the resources'
+own formats (version record, string blocks, dialog templates) are decoded
+here. Prints what it found, then runs the checks. Exit status: 0 when every check passes, 1 when one
 fails, 2 when a file cannot be read.
 """
 
@@ -19,6 +20,11 @@ import subprocess
 import sys
 import unittest
 import zlib
+
+try:
+    import pefile
+except ImportError:
+    sys.exit("pe_resources: python3-pefile is needed, for /usr/bin/python3 (scripts/install-deps test installs it)")
 
 RT_ICON, RT_DIALOG, RT_STRING, RT_GROUP_ICON, RT_VERSION = 3, 5, 6, 14, 16
 ENGLISH_US = 0x0409
@@ -71,80 +77,56 @@ class PEError(Exception):
     pass
 
 
-def _unpack(fmt, data, offset, what):
+# pefile's reasons for refusing a file, in the words of this checker.
+PEFILE_REASONS = [
+    ("Unable to read the DOS Header", "file ends inside the DOS header"),
+    ("Invalid NT Headers signature", "not a PE file (no PE signature)"),
+    ("NT Headers", "file ends inside the COFF header"),
+    ("No Optional Header found", "file ends inside the optional header"),
+]
+
+
+def parse_pe(data, directories=("IMAGE_DIRECTORY_ENTRY_RESOURCE",)):
+    """The file read by pefile, with the data directories named parsed. A
+    file pefile has to warn about (a section past the end, an entry point
+    outside every section) is refused as damaged."""
+    if data[:2] != b"MZ":
+        raise PEError("not a PE file (no MZ header)")
     try:
-        return struct.unpack_from(fmt, data, offset)
-    except struct.error:
-        raise PEError("file ends inside the %s (offset %d)" % (what, offset))
+        pe = pefile.PE(data=data, fast_load=True)
+        pe.parse_data_directories(directories=[pefile.DIRECTORY_ENTRY[d] for d in directories])
+    except pefile.PEFormatError as e:
+        text = str(e.value if hasattr(e, "value") else e)
+        reason = next((ours for theirs, ours in PEFILE_REASONS if theirs in text), text)
+        raise PEError(reason)
+    if pe.get_warnings():
+        raise PEError("damaged PE file: " + "; ".join(pe.get_warnings()))
+    return pe
 
 
 def read_resources(data):
     """{(type, name, language): bytes} of a PE file's resource directory.
     Names given as strings come back as str, ordinals as int."""
-    if data[:2] != b"MZ":
-        raise PEError("not a PE file (no MZ header)")
-    (pe_offset,) = _unpack("<I", data, 0x3C, "DOS header")
-    if data[pe_offset:pe_offset + 4] != b"PE\0\0":
-        raise PEError("not a PE file (no PE signature at offset %d)" % pe_offset)
-    _, sections, _, _, _, optional_size, _ = _unpack("<HHIIIHH", data, pe_offset + 4, "COFF header")
-    optional = pe_offset + 24
-    (magic,) = _unpack("<H", data, optional, "optional header")
-    if magic == 0x10B:
-        directories = optional + 96
-    elif magic == 0x20B:
-        directories = optional + 112
-    else:
-        raise PEError("unknown optional header magic 0x%X" % magic)
-    (count,) = _unpack("<I", data, directories - 4, "optional header")
-    if count < 3:
-        return {}
-    resource_rva, resource_size = _unpack("<II", data, directories + 16, "data directories")
-    if resource_rva == 0:
-        return {}
-
-    table = []
-    first = optional + optional_size
-    for i in range(sections):
-        name, vsize, rva, raw_size, raw_offset = _unpack("<8sIIII", data, first + 40 * i, "section table")
-        table.append((rva, max(vsize, raw_size), raw_offset, raw_size))
-
-    def offset_of(address, size=1):
-        for rva, span, raw_offset, raw_size in table:
-            if rva <= address and address + size <= rva + span:
-                if address - rva + size > raw_size:
-                    raise PEError("resource data at RVA 0x%X lies outside the file" % address)
-                return raw_offset + address - rva
-        raise PEError("RVA 0x%X is in no section" % address)
-
-    base = offset_of(resource_rva)
-    seen = set()
-
-    def directory(at, depth):
-        if at in seen or depth > 2:
-            raise PEError("resource directory loops or is deeper than three levels")
-        seen.add(at)
-        named, numbered = _unpack("<HH", data, base + at + 12, "resource directory")
-        for i in range(named + numbered):
-            name, target = _unpack("<II", data, base + at + 16 + 8 * i, "resource directory entry")
-            if name & 0x80000000:
-                (length,) = _unpack("<H", data, base + (name & 0x7FFFFFFF), "resource name")
-                start = base + (name & 0x7FFFFFFF) + 2
-                key = data[start:start + 2 * length].decode("utf-16-le", "replace")
-            else:
-                key = name
-            if target & 0x80000000:
-                for path, value in directory(target & 0x7FFFFFFF, depth + 1):
-                    yield (key,) + path, value
-            else:
-                rva, size, _, _ = _unpack("<IIII", data, base + target, "resource data entry")
-                start = offset_of(rva, size)
-                yield (key,), data[start:start + size]
-
+    pe = parse_pe(data)
     resources = {}
-    for path, value in directory(0, 0):
-        if len(path) != 3:
-            raise PEError("resource %r is not at the third level" % (path,))
-        resources[path] = value
+
+    def key(entry):
+        return str(entry.name) if entry.name is not None else entry.id
+
+    for kind in getattr(pe, "DIRECTORY_ENTRY_RESOURCE", None) and pe.DIRECTORY_ENTRY_RESOURCE.entries or []:
+        if not hasattr(kind, "directory"):
+            raise PEError("resource %r is not at the third level" % (key(kind),))
+        for name in kind.directory.entries:
+            if not hasattr(name, "directory"):
+                raise PEError("resource %r is not at the third level" % ((key(kind), key(name)),))
+            for language in name.directory.entries:
+                if not hasattr(language, "data"):
+                    raise PEError("resource directory is deeper than three levels")
+                entry = language.data.struct
+                value = pe.get_data(entry.OffsetToData, entry.Size)
+                if len(value) != entry.Size:
+                    raise PEError("resource data at RVA 0x%X lies outside the file" % entry.OffsetToData)
+                resources[(key(kind), key(name), language.id)] = value
     return resources
 
 
@@ -351,7 +333,7 @@ class ResourceChecks(unittest.TestCase):
 
 
 class ReaderChecks(unittest.TestCase):
-    """The reader itself: a damaged file is refused with a reason."""
+    """The reader: a damaged file is refused with a reason."""
 
     def test_refuses_what_is_not_a_pe_file(self):
         with open(Program.exe, "rb") as f:

@@ -15,7 +15,8 @@ files, Start-menu shortcut and Apps & Features entry it makes, the installed
 programs started (Yearwise.exe through its shortcut, closed with Escape); a
 second install over the first (upgraded in place); the silent uninstall
 that the entry names, after which nothing of it is left and the user's own
-files stay, in the folder and elsewhere.
+files stay, in the folder and elsewhere; an install with /D= into an
+existing empty folder, whose uninstall leaves that folder.
 """
 import os
 import shutil
@@ -281,6 +282,7 @@ def test_installer(wine, setup, version, publisher):
     with open(own_in_programs, "w") as f:
         f.write("not the installer's\n")
 
+    chosen = None
     try:
         show_state(wine, "before installing", install_dir, shortcut)
         code, _ = wine.run(setup, "/S", check_exit=False)
@@ -346,6 +348,10 @@ def test_installer(wine, setup, version, publisher):
               f"the uninstaller leaves the user's file and so its folder: {folder_listing(install_dir)}")
         if os.path.exists(user_file):
             os.remove(user_file)
+        # The user, having taken their file, removes the folder too: the
+        # next install makes it anew.
+        if os.path.isdir(install_dir) and not os.listdir(install_dir):
+            os.rmdir(install_dir)
 
         # Installed again and uninstalled with nothing of the user's in the
         # folder: nothing is left.
@@ -362,10 +368,31 @@ def test_installer(wine, setup, version, publisher):
               "the user's file in the profile is untouched")
         check(os.path.isfile(own_in_programs) and open(own_in_programs).read() == "not the installer's\n",
               "the user's file beside the program's folder is untouched")
+
+        # Installed with /D= into a folder of the user's that was there, empty,
+        # before: the uninstaller takes its files and leaves the folder. (No
+        # space in its name: Wine would quote the argument, and /D= must
+        # stand unquoted.)
+        chosen = tempfile.mkdtemp(prefix="yearwise-chosen-", dir=os.path.join(wine.prefix, "drive_c"))
+        chosen_win = wine.win_path(chosen)
+        code, _ = wine.run(setup, "/S", "/D=" + chosen_win, check_exit=False)
+        installed = check(code == 0 and folder_listing(chosen) == sorted(FILES + ["uninstall.exe"]),
+                          f"installed with /D= into the existing empty folder {chosen_win}: {folder_listing(chosen)}")
+        check((wine.reg_values(KEY) or {}).get("InstallLocation") == ("REG_SZ", chosen_win),
+              f"InstallLocation = {chosen_win}")
+        if installed:
+            wine.run(os.path.join(chosen, "uninstall.exe"), "/S", check_exit=False)
+            check(wait_uninstalled(wine, chosen), "the uninstall from the chosen folder ends within the time allowed")
+            check(folder_listing(chosen) == [],
+                  f"the uninstaller leaves the folder it did not make, empty: {folder_listing(chosen)}")
+            check(not os.path.exists(shortcut) and wine.reg_values(KEY) is None,
+                  "the shortcut and the entry are gone all the same")
     finally:
         for path in (own, own_in_programs):
             if os.path.exists(path):
                 os.remove(path)
+        if chosen:
+            shutil.rmtree(chosen, ignore_errors=True)
 
 
 def main():
