@@ -9,7 +9,7 @@
 #include "DateTime.h"
 #include "FigureLines.h"
 #include "FormRules.h"
-#include "JsonLines.h"
+#include "LineFeed.h"
 #include "OutputCheck.h"
 #include "ProgramInfo.h"
 #include "Watch.h"

@@ -1,4 +1,4 @@
-#include "JsonLines.h"
+#include "LineFeed.h"
 
 #include "Cli.h"
 #include "FigureLines.h"
