@@ -16,6 +16,7 @@
 #include "ProgramInfo.h"
 #include "Template.h"
 #include "Watch.h"
+#include "Zone.h"
 
 
 namespace {
@@ -173,13 +174,14 @@ int RunCli(const std::vector<std::string>& args, OutputSink& out, OutputSink& er
             return usageFault(err, "--now must be a real moment written \"YYYY-MM-DD HH:MM:SS\", got \"" +
                                        ShownArgument(*o.now) + "\"");
     }
-    const auto moment = ReadBirth(o.fields);
+    const auto moment = ReadBirthIn(o.fields, o.zone, kZoneDirectory);
     if (const auto* fault = std::get_if<BirthFault>(&moment)) {
         if (fault->usage) return usageFault(err, fault->message);
         err << fault->message << "\n";
         return kCliUsage;
     }
-    const CDateTime birth = std::get<CDateTime>(moment);
+    const CDateTime birth = std::get<BirthRead>(moment).moment;
+    if (const std::string& note = std::get<BirthRead>(moment).note; !note.empty()) err << note << "\n";
     const bool nineLines = shape.format == OutputFormat::text && !shape.line;
     if (o.watch && nineLines) return RunWatch(birth, err);
     if (o.watch) {

@@ -159,8 +159,10 @@ TEST(Cli, ReadsIsoMomentsByTheFormsRules) {
         {{"+980-07-18"}, nullptr, "must be written YYYY-MM-DD", true},
         {{""}, nullptr, "must be written YYYY-MM-DD", true},
         {{"1980-07-18x"}, nullptr, "unexpected \"x\" after the date", true},
-        {{"1980-07-18 13:05Z"}, nullptr, "unexpected \"Z\" after the time", true},
-        {{"1980-07-18T13:05:00+02:00"}, nullptr, "unexpected \"+02:00\" after the time", true},
+        // An offset from UTC follows a time only (test_cli_zones.cpp reads them).
+        {{"1980-07-18Z"}, nullptr, "unexpected \"Z\" after the date", true},
+        {{"1980-07-18 13:05X"}, nullptr, "unexpected \"X\" after the time", true},
+        {{"1980-07-18T13:05:00+2:00"}, nullptr, "unexpected \"+2:00\" after the time", true},
         {{"1980-07-18", "13:05", "PM"}, nullptr, "expected 7 fields", true},
         {{"1980-07-18", "1:05"}, nullptr, "HH:MM or HH:MM:SS", true},
         {{"1980-07-18 13.05"}, nullptr, "HH:MM or HH:MM:SS", true},
