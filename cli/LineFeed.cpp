@@ -56,7 +56,9 @@ int RunLineFeed(const CDateTime& birth, const std::string& header, const FeedLin
         if (!out.Flush()) return finish();
         next += kRefresh;
         const Clock::time_point later = Clock::now();
-        if (next < later) next = later;  // after a stop: no burst of lines to catch up
+        // Late (after a stop): the grid starts again from now, so no burst
+        // of lines catches up on the ticks missed.
+        if (next <= later) next = later + kRefresh;
         std::this_thread::sleep_until(next);
     }
 }

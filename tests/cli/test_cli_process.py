@@ -448,7 +448,7 @@ class LineFeed(unittest.TestCase):
         ready, _, _ = select.select([proc.stdout], [], [], 2)
         self.assertTrue(ready)
         lines = os.read(proc.stdout.fileno(), 65536).decode().splitlines()
-        self.assertLessEqual(len(lines), 2, lines)
+        self.assertEqual(len(lines), 1, lines)
         self.assertGreaterEqual(float(json.loads(lines[0])["total_seconds"]) - before, 3)
 
     def test_one_shot_is_one_line(self):
