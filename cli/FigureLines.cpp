@@ -27,6 +27,14 @@ std::optional<std::vector<std::string>> FigureLines(const CDateTime& birth, cons
     return lines;
 }
 
+std::optional<std::string> FigureText(const CDateTime& birth, const CDateTime& now) {
+    const std::optional<std::vector<std::string>> lines = FigureLines(birth, now);
+    if (!lines) return std::nullopt;
+    std::string text;
+    for (const std::string& line : *lines) text += line + "\n";
+    return text;
+}
+
 std::string JsonString(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string json = "\"";

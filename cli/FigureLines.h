@@ -28,6 +28,10 @@ struct Figure {
 // span cannot be computed.
 std::optional<std::vector<Figure>> Figures(const CDateTime& birth, const CDateTime& now);
 
+// The same as the nine lines of text, each ended by "\n" (as the terminal
+// front end prints them, and the window copies them).
+std::optional<std::string> FigureText(const CDateTime& birth, const CDateTime& now);
+
 // The same as the nine lines of text.
 std::optional<std::vector<std::string>> FigureLines(const CDateTime& birth, const CDateTime& now);
 
