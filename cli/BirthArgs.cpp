@@ -158,6 +158,7 @@ std::optional<std::tm> localTime(std::int64_t t) {
     return tm;
 }
 
+#ifndef _WIN32  // zones by name are read on POSIX systems only
 std::string twoDigits(std::int32_t v) { return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)}; }
 
 std::string offsetText(std::int32_t seconds) {
@@ -169,6 +170,7 @@ std::string wallText(const form::BirthFields& v) {
     return std::to_string(v.year) + "-" + twoDigits(v.month) + "-" + twoDigits(v.day) + " " + twoDigits(hour24(v)) +
            ":" + twoDigits(v.minute) + ":" + twoDigits(v.second);
 }
+#endif
 
 }  // namespace
 
