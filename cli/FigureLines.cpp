@@ -5,15 +5,17 @@
 std::optional<std::vector<Figure>> Figures(const CDateTime& birth, const CDateTime& now) {
     std::optional<AgeFigures> f = ComputeAge(birth, now);
     if (!f) return std::nullopt;
-    return std::vector<Figure>{{"birth", "", birth.Format(kLongDatePattern)},
-                               {"age", "Age: ", std::move(f->age)},
-                               {"total_years", "Total Years: ", std::move(f->totalYears)},
-                               {"total_months", "Total Months: ", std::move(f->totalMonths)},
-                               {"total_weeks", "Total Weeks: ", std::move(f->totalWeeks)},
-                               {"total_days", "Total Days: ", std::move(f->totalDays)},
-                               {"total_hours", "Total Hours: ", std::move(f->totalHours)},
-                               {"total_minutes", "Total Minutes: ", std::move(f->totalMinutes)},
-                               {"total_seconds", "Total Seconds: ", std::move(f->totalSeconds)}};
+    const char* const labels[] = {"",           "Age: ",        "Total Years: ",   "Total Months: ",
+                                  "Total Weeks: ", "Total Days: ", "Total Hours: ",   "Total Minutes: ",
+                                  "Total Seconds: "};
+    std::string values[] = {birth.Format(kLongDatePattern), std::move(f->age),          std::move(f->totalYears),
+                            std::move(f->totalMonths),      std::move(f->totalWeeks),   std::move(f->totalDays),
+                            std::move(f->totalHours),       std::move(f->totalMinutes), std::move(f->totalSeconds)};
+    std::vector<Figure> figures;
+    figures.reserve(std::size(kFigureKeys));
+    for (std::size_t i = 0; i < std::size(kFigureKeys); ++i)
+        figures.push_back({kFigureKeys[i], labels[i], std::move(values[i])});
+    return figures;
 }
 
 std::optional<std::vector<std::string>> FigureLines(const CDateTime& birth, const CDateTime& now) {
@@ -23,6 +25,14 @@ std::optional<std::vector<std::string>> FigureLines(const CDateTime& birth, cons
     lines.reserve(figures->size());
     for (const Figure& f : *figures) lines.push_back(f.label + f.value);
     return lines;
+}
+
+std::optional<std::string> FigureText(const CDateTime& birth, const CDateTime& now) {
+    const std::optional<std::vector<std::string>> lines = FigureLines(birth, now);
+    if (!lines) return std::nullopt;
+    std::string text;
+    for (const std::string& line : *lines) text += line + "\n";
+    return text;
 }
 
 std::string JsonString(std::string_view text) {

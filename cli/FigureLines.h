@@ -10,6 +10,13 @@
 #include <string_view>
 #include <vector>
 
+// The figures' names in the JSON object and in templates, in their order.
+inline constexpr const char* kFigureKeys[] = {"birth",       "age",        "total_years",   "total_months",
+                                              "total_weeks", "total_days", "total_hours",   "total_minutes",
+                                              "total_seconds"};
+inline constexpr const char kFigureKeyList[] =
+    "birth, age, total_years, total_months, total_weeks, total_days, total_hours, total_minutes and total_seconds";
+
 // One figure as the text output shows it: `label` + `value` is its line.
 struct Figure {
     const char* key;    // its name in the JSON object
@@ -20,6 +27,10 @@ struct Figure {
 // The date line, the age and the seven totals at `now`, or nothing when the
 // span cannot be computed.
 std::optional<std::vector<Figure>> Figures(const CDateTime& birth, const CDateTime& now);
+
+// The same as the nine lines of text, each ended by "\n" (as the terminal
+// front end prints them, and the window copies them).
+std::optional<std::string> FigureText(const CDateTime& birth, const CDateTime& now);
 
 // The same as the nine lines of text.
 std::optional<std::vector<std::string>> FigureLines(const CDateTime& birth, const CDateTime& now);

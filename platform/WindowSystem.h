@@ -85,6 +85,12 @@ bool KillTimer(Window window, std::uintptr_t id);
 // Menus.
 Menu GetSystemMenu(Window window, bool revert);
 bool AppendMenuItem(Menu menu, std::uint32_t flags, std::uintptr_t id, const std::string& text);
+// Greys or enables the item with command `id`; false when it has none.
+bool EnableMenuItem(Menu menu, std::uintptr_t id, bool enabled);
+
+// The clipboard: `text` (UTF-8, lines ended by "\n", which the back end ends
+// as its system ends lines) replaces what it held; false when it refuses.
+bool SetClipboardText(Window owner, const std::string& text);
 
 // Icons: shared for the program's life, never released.
 Icon LoadIconResource(int id);

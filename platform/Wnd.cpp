@@ -40,6 +40,7 @@ void CWnd::SetFocus() { ws::SetFocus(m_hWnd); }
 bool CWnd::IsIconic() const { return ws::IsIconic(m_hWnd); }
 RECT CWnd::GetClientRect() const { return ws::GetClientRect(m_hWnd); }
 int CWnd::GetSystemMetrics(int index) { return ws::GetSystemMetrics(index); }
+bool CWnd::KeyHeld(WPARAM vk) { return ws::GetKeyState(vk); }
 
 HICON CWnd::SetIcon(HICON icon, BOOL big) {
     return reinterpret_cast<HICON>(
@@ -57,6 +58,7 @@ bool CWnd::SetTimer(UINT_PTR id, UINT milliseconds) { return ws::SetTimer(m_hWnd
 bool CWnd::KillTimer(UINT_PTR id) { return ws::KillTimer(m_hWnd, id); }
 void CWnd::SetAccessibleName(const std::string& name) { ws::SetAccessibleName(m_hWnd, name); }
 void CWnd::Announce(const std::string& text) { ws::Announce(m_hWnd, text); }
+bool CWnd::CopyToClipboard(const std::string& text) { return ws::SetClipboardText(m_hWnd, text); }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const MSG saved = m_current;

@@ -39,7 +39,11 @@ public:
     bool KillTimer(UINT_PTR id);
     void SetAccessibleName(const std::string& name);
     void Announce(const std::string& text);
+    // Puts text (lines ended by "\n") on the clipboard; false when refused.
+    bool CopyToClipboard(const std::string& text);
     static int GetSystemMetrics(int index);
+    // Whether the key was held down at the time of the message being handled.
+    static bool KeyHeld(WPARAM vk);
 
     // Messages for this window: the map chain first, else Default().
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -9,6 +9,8 @@ inline constexpr int IDD_MAIN = 102;
 inline constexpr int IDR_MAINFRAME = 128;           // the program icon
 inline constexpr unsigned IDS_ABOUTBOX = 101;         // "&About Yearwise..."
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;      // its system command
+inline constexpr unsigned IDM_COPYFIGURES = 0x0020;   // "Copy figures" in the system menu
+inline constexpr const char* kCopyFiguresItem = "Copy &figures\tCtrl+Shift+C";
 
 inline constexpr int IDC_MONTH = 1001;
 inline constexpr int IDC_DAY = 1002;

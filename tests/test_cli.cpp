@@ -20,6 +20,17 @@ CliRun run(std::vector<std::string> args) {
 }
 
 constexpr const char* kNow = "2026-12-15 12:00:00";
+constexpr const char* kTryHelp = "Try 'yearwise-cli --help' for more information.\n";
+
+// A fault of the command line: one line naming it, then the pointer to the
+// help, not the whole usage.
+void ExpectOneLineFault(const std::string& err) {
+    ASSERT_GT(err.size(), std::string(kTryHelp).size()) << err;
+    const std::string first = err.substr(0, err.size() - std::string(kTryHelp).size());
+    EXPECT_EQ(err.substr(first.size()), kTryHelp) << err;
+    EXPECT_EQ(first.rfind("yearwise-cli: ", 0), 0u) << err;
+    EXPECT_EQ(first.find('\n'), first.size() - 1) << err;
+}
 
 TEST(Cli, PrintsNineLinesForABirthMoment) {
     const CliRun r = run({"--now", kNow, "7", "18", "1980", "1", "1", "1", "AM"});
@@ -148,8 +159,10 @@ TEST(Cli, ReadsIsoMomentsByTheFormsRules) {
         {{"+980-07-18"}, nullptr, "must be written YYYY-MM-DD", true},
         {{""}, nullptr, "must be written YYYY-MM-DD", true},
         {{"1980-07-18x"}, nullptr, "unexpected \"x\" after the date", true},
-        {{"1980-07-18 13:05Z"}, nullptr, "unexpected \"Z\" after the time", true},
-        {{"1980-07-18T13:05:00+02:00"}, nullptr, "unexpected \"+02:00\" after the time", true},
+        // An offset from UTC follows a time only (test_cli_zones.cpp reads them).
+        {{"1980-07-18Z"}, nullptr, "unexpected \"Z\" after the date", true},
+        {{"1980-07-18 13:05X"}, nullptr, "unexpected \"X\" after the time", true},
+        {{"1980-07-18T13:05:00+2:00"}, nullptr, "unexpected \"+2:00\" after the time", true},
         {{"1980-07-18", "13:05", "PM"}, nullptr, "expected 7 fields", true},
         {{"1980-07-18", "1:05"}, nullptr, "HH:MM or HH:MM:SS", true},
         {{"1980-07-18 13.05"}, nullptr, "HH:MM or HH:MM:SS", true},
@@ -211,7 +224,7 @@ TEST(Cli, IsoFaultsExitLikeTheFormsFields) {
         args.insert(args.end(), c.fields.begin(), c.fields.end());
         const CliRun r = run(args);
         EXPECT_EQ(r.code, c.code) << c.fields[0];
-        EXPECT_EQ(r.err.find("usage: yearwise-cli") != std::string::npos, c.usageText) << r.err;
+        EXPECT_EQ(r.err.find(kTryHelp) != std::string::npos, c.usageText) << r.err;
     }
 }
 
@@ -266,7 +279,7 @@ TEST(Cli, UsageFaults) {
         const CliRun r = run(args);
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("usage: yearwise-cli"), std::string::npos) << r.err;
+        ExpectOneLineFault(r.err);
     }
 }
 

@@ -160,6 +160,10 @@ void CMainDlg::ExchangeData(FormExchange& fx) {
 
 BOOL CMainDlg::PreTranslate(MSG* msg) {
     m_toolTip.RelayEvent(msg);
+    if (IsCopyFiguresKey(*msg)) {
+        OnCopyFigures();
+        return TRUE;
+    }
     return CDialog::PreTranslate(msg);
 }
 
@@ -172,6 +176,8 @@ BOOL CMainDlg::SetUpDialog() {
             systemMenu->AppendMenu(MF_SEPARATOR);
             systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about.c_str());
         }
+        // Greyed until a Calculate gives figures to copy.
+        systemMenu->AppendMenu(MF_STRING | MF_GRAYED, IDM_COPYFIGURES, kCopyFiguresItem);
     }
 
     SetIcon(m_hIcon, TRUE);
@@ -206,6 +212,8 @@ void CMainDlg::OnSystemCommand(UINT id, LPARAM coordinates) {
     if ((id & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDlg about;
         about.DoModal();
+    } else if ((id & 0xFFF0) == IDM_COPYFIGURES) {
+        OnCopyFigures();
     } else {
         CDialog::OnSystemCommand(id, coordinates);
     }
@@ -242,6 +250,10 @@ void CMainDlg::OnCalculate() {
     // its message is shown once and nothing is refreshed.
     if (!UpdateAge()) return;
     m_refreshing = SetTimer(kRefreshTimer, kRefreshPeriod);
+    if (!m_figuresCopyable) {
+        m_figuresCopyable = true;
+        if (CMenu* systemMenu = GetSystemMenu(FALSE)) systemMenu->EnableMenuItem(IDM_COPYFIGURES, MF_BYCOMMAND | MF_ENABLED);
+    }
     // The result appears away from the focus, which stays where it was: a
     // screen reader is told its two lines, once; the refresh stays quiet.
     Announce(birthLine + "\n" + m_age);

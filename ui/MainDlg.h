@@ -26,6 +26,12 @@ protected:
     BOOL SetUpDialog() override;
 
     void OnSystemCommand(UINT id, LPARAM coordinates);
+    // "Copy figures": the date line and the eight figures on the clipboard,
+    // as the terminal front end prints them; nothing before the first
+    // Calculate that gave figures.
+    void OnCopyFigures();
+    // Ctrl+Shift+C, the item's key, wherever the focus is.
+    static bool IsCopyFiguresKey(const MSG& msg);
     void OnPaintMinimized();
     HICON OnDragIcon();
     void OnCalculate();
@@ -78,6 +84,8 @@ private:
 
     // The refresh runs: a Calculate started it and no failure stopped it.
     bool m_refreshing = false;
+    // A Calculate has given figures: "Copy figures" has something to copy.
+    bool m_figuresCopyable = false;
     // Minimized: ticks skip their work until the window is restored.
     bool m_minimized = false;
 };

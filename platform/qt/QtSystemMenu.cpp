@@ -53,6 +53,7 @@ void SystemMenu::AddItems(QMenu* menu) {
             continue;
         }
         QAction* action = menu->addAction(item.text);
+        action->setEnabled((item.flags & MF_GRAYED) == 0);
         const UINT_PTR id = item.id;
         QObject::connect(action, &QAction::triggered, m_window, [window, host, id] {
             // Posted, as the window system does: the menu is gone before the command runs.

@@ -282,6 +282,14 @@ std::vector<std::string> OpenMenu() {
     return items;
 }
 
+bool MenuItemGreyed(const std::string& text) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return false;
+    for (QAction* a : menu->actions())
+        if (S(a->text()) == text) return !a->isEnabled();
+    return false;
+}
+
 void CloseMenu() {
     if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
     ProcessEvents();
@@ -311,6 +319,11 @@ bool ChangeWouldBeAnnounced(HWND control) {
     QAccessibleTextUpdateEvent notice(w, 0, QStringLiteral("old"), QStringLiteral("new"));
     filter(&notice);
     return Part().noticesPassedOn.value(w, 0) > before;
+}
+
+std::string ClipboardText() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard ? S(clipboard->text(QClipboard::Clipboard)) : std::string();
 }
 
 std::string ShownToolTip() {

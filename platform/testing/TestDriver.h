@@ -93,6 +93,8 @@ void PressOk(ws::Window messageBox);
 std::vector<std::string> OpenMenu();
 void ChooseMenuItem(const std::string& text);
 void CloseMenu();  // as Escape closes it
+// Whether the item of that text in the menu on screen now is greyed.
+bool MenuItemGreyed(const std::string& text);
 
 // How often the program (through the framework) has set a control's text
 // since the last reset.
@@ -110,6 +112,10 @@ std::vector<std::string> Announcements();
 
 // The tool tip on screen now, or empty.
 std::string ShownToolTip();
+
+// The text on the clipboard now as UTF-8, line ends as the system keeps
+// them, read as another program reads it; empty when it holds none.
+std::string ClipboardText();
 
 }  // namespace testdriver
 

@@ -144,6 +144,19 @@ MessageBoxInfo ReadMessageBox(ws::Window window) {
 // edit control raises its value-change event for every text it is given.
 bool ChangeWouldBeAnnounced(ws::Window control) { return control != nullptr; }
 
+std::string ClipboardText() {
+    if (!OpenClipboard(nullptr)) return {};
+    std::string text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = Utf8(wide);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
 std::string ShownToolTip() {
     HWND tip = Part().toolTip;
     if (tip == nullptr || !IsWindow(tip) || !IsWindowVisible(tip)) return {};

@@ -5,6 +5,8 @@
 #include "Win32EntryPoint.h"
 #include "Win32TestPart.h"
 
+#include <algorithm>
+
 using namespace w32;
 
 namespace testdriver {
@@ -138,10 +140,19 @@ void Win32Part::MenuIdle(ws::Window ownerWindow, ws::Window menuHandle) {
     if (menu == nullptr) menu = GetSystemMenu(owner, FALSE);
     menuOwner = owner;
     menuItems = MenuTexts(menu);
+    menuGreyed.clear();
+    for (int i = 0; i < GetMenuItemCount(menu) && i < static_cast<int>(menuItems.size()); ++i)
+        if ((GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) != 0)
+            menuGreyed.push_back(menuItems[static_cast<std::size_t>(i)]);
     EndMenu();
 }
 
 std::vector<std::string> OpenMenu() { return Part().menuItems; }
+
+bool MenuItemGreyed(const std::string& text) {
+    const std::vector<std::string>& greyed = Part().menuGreyed;
+    return std::find(greyed.begin(), greyed.end(), text) != greyed.end();
+}
 
 // The driver closes every menu as soon as it has read its items, so there
 // is nothing open to close; the items read are forgotten.

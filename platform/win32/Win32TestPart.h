@@ -24,6 +24,7 @@ public:
     // The menu that was on screen last, and the item to choose in the next one.
     HWND menuOwner = nullptr;
     std::vector<std::string> menuItems;
+    std::vector<std::string> menuGreyed;  // the items of menuItems that are greyed
     int choose = -1;
     // The names for screen readers the back end gave, and whether oleacc took each.
     struct GivenName {

@@ -266,6 +266,8 @@ class LostOutput(unittest.TestCase):
         ]
         for args, what in cases:
             for how, err in self.LOST.items():
+                if how == "pipe" and "--watch" in args:
+                    continue  # a feed whose reader goes away has done its work (LineFeed)
                 with self.subTest(args=args[:2], how=how):
                     r = run_lost(CLI, args, how)
                     self.assertEqual(r.returncode, 1, r.stderr)
@@ -376,6 +378,86 @@ class Json(unittest.TestCase):
         self.assertEqual(first["birth"], "Friday, July 18, 1980 13:05:00")
         self.assertEqual(first.keys(), second.keys())
         self.assertGreaterEqual(float(second["total_seconds"]), float(first["total_seconds"]))
+
+
+class LineFeed(unittest.TestCase):
+    """--watch with a format or template: one line a refresh through a pipe."""
+    FEEDS = [
+        (["-wj"], lambda line: json.loads(line)["total_seconds"]),
+        (["-w", "--format=waybar", "-t", "{total_seconds}"], lambda line: json.loads(line)["text"]),
+        (["-wfi3bar", "-t{total_seconds}"], lambda line: json.loads(line.lstrip(",[").rstrip("]"))["full_text"]),
+        (["-w", "-t", "s={total_seconds}"], lambda line: line[2:]),
+    ]
+    BIRTH = ["1980-07-18", "13:05"]
+
+    def start(self, args):
+        proc = subprocess.Popen([CLI] + args + self.BIRTH, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                stdin=subprocess.DEVNULL)
+        self.addCleanup(lambda: (proc.poll() is None and proc.kill(), proc.wait(5),
+                                 proc.stdout.close(), proc.stderr.close()))
+        return proc
+
+    def read_lines(self, proc, count, timeout=5):
+        """count lines, each read chunk checked to end a line (written whole)."""
+        lines, deadline = [], time.monotonic() + timeout
+        while len(lines) < count and time.monotonic() < deadline:
+            ready, _, _ = select.select([proc.stdout], [], [], max(0, deadline - time.monotonic()))
+            if not ready:
+                break
+            chunk = os.read(proc.stdout.fileno(), 65536)
+            if not chunk:
+                break
+            self.assertTrue(chunk.endswith(b"\n"), chunk)
+            lines += chunk.decode().splitlines()
+        return lines
+
+    def test_each_format_writes_whole_lines_a_refresh(self):
+        for args, seconds in self.FEEDS:
+            with self.subTest(args=args):
+                proc = self.start(args)
+                lines = self.read_lines(proc, 6 if "i3bar" in args[0] else 4)
+                if "i3bar" in args[0]:
+                    self.assertEqual(json.loads(lines[0])["version"], 1)
+                    self.assertEqual(lines[1], "[")
+                    self.assertTrue(lines[2].startswith("[{") and lines[3].startswith(",[{"), lines)
+                    lines = lines[2:]
+                self.assertGreaterEqual(len(lines), 4, lines)
+                values = [float(seconds(line)) for line in lines]
+                self.assertEqual(values, sorted(values))
+                self.assertIsNone(proc.poll())
+
+    def test_the_reader_going_away_ends_the_feed_quietly(self):
+        for args, _ in self.FEEDS:
+            with self.subTest(args=args):
+                proc = self.start(args)
+                self.read_lines(proc, 1)
+                proc.stdout.close()
+                self.assertEqual(proc.wait(5), 0)
+                self.assertEqual(proc.stderr.read(), b"")
+
+    def test_after_a_stop_the_next_line_is_fresh_and_alone(self):
+        proc = self.start(["-wj"])
+        before = float(json.loads(self.read_lines(proc, 1)[-1])["total_seconds"])
+        os.kill(proc.pid, signal.SIGSTOP)
+        time.sleep(0.3)  # a line on its way when the stop came is read here
+        while select.select([proc.stdout], [], [], 0)[0]:
+            before = float(json.loads(os.read(proc.stdout.fileno(), 65536).decode().splitlines()[-1])["total_seconds"])
+        time.sleep(3)
+        os.kill(proc.pid, signal.SIGCONT)
+        time.sleep(0.3)  # less than a refresh: the fresh line, and no backlog
+        ready, _, _ = select.select([proc.stdout], [], [], 2)
+        self.assertTrue(ready)
+        lines = os.read(proc.stdout.fileno(), 65536).decode().splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertGreaterEqual(float(json.loads(lines[0])["total_seconds"]) - before, 3)
+
+    def test_one_shot_is_one_line(self):
+        for args, _ in self.FEEDS:
+            with self.subTest(args=args):
+                r = run_cli([a.replace("-w", "-", 1) if a.startswith("-w") and len(a) > 2 else a
+                             for a in args if a != "-w"] + self.BIRTH)
+                self.assertEqual((r.returncode, r.stderr), (0, b""))
+                self.assertEqual(r.stdout.count(b"\n"), 3 if b'"version"' in r.stdout else 1, r.stdout)
 
 
 if __name__ == "__main__":

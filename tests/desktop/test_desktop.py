@@ -26,8 +26,10 @@ INSTALLED = sorted([
     "bin/yearwise",
     "bin/yearwise-cli",
     "share/applications/org.example.Yearwise.desktop",
+    "share/bash-completion/completions/yearwise-cli",
     "share/doc/yearwise/changelog.gz",
     "share/doc/yearwise/copyright",
+    "share/fish/vendor_completions.d/yearwise-cli.fish",
     "share/icons/hicolor/128x128/apps/org.example.Yearwise.png",
     "share/icons/hicolor/16x16/apps/org.example.Yearwise.png",
     "share/icons/hicolor/24x24/apps/org.example.Yearwise.png",
@@ -40,6 +42,7 @@ INSTALLED = sorted([
     "share/man/man1/yearwise.1.gz",
     "share/metainfo/org.example.Yearwise.metainfo.xml",
     "share/yearwise/yearwise.html",
+    "share/zsh/vendor-completions/_yearwise-cli",
 ])
 
 

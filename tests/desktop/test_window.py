@@ -25,6 +25,62 @@ def xprop(window, *args):
                           timeout=30).stdout
 
 
+class CopyFigures(unittest.TestCase):
+    """Ctrl+Shift+C after a Calculate: the X clipboard holds the nine lines
+    as yearwise-cli prints them, read back by xclip, another program."""
+
+    def test_the_clipboard_holds_the_figures_as_the_terminal_prints_them(self):
+        for tool in ("xclip", "xdotool"):
+            if subprocess.run(["sh", "-c", "command -v " + tool], capture_output=True).returncode != 0:
+                self.fail(tool + " is not installed (scripts/install-deps installs it)")
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)
+        process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: (process.kill(), process.wait()))
+        window = ""
+        for _ in range(100):
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                window = found[0]
+                break
+            time.sleep(0.1)
+        self.assertTrue(window, "the main window did not appear")
+
+        def clipboard():
+            r = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, timeout=10)
+            return r.stdout.decode() if r.returncode == 0 else None
+
+        def figures():
+            return subprocess.run([os.environ["YW_CLI"], "-j", "7", "18", "1980", "1", "1", "1", "AM"],
+                                  capture_output=True, text=True, timeout=10).stdout
+
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"held", timeout=10, check=True)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=30)
+        # Before a Calculate the key copies nothing.
+        subprocess.run(["xdotool", "key", "ctrl+shift+c"], check=True, timeout=30)
+        time.sleep(0.5)
+        self.assertEqual(clipboard(), "held")
+        before = float(re.search(r'"total_seconds":"([-0-9.]+)"', figures()).group(1))
+        subprocess.run(["xdotool", "key", "Return", "ctrl+shift+c"], check=True, timeout=30)
+        text = None
+        for _ in range(50):
+            text = clipboard()
+            if text and text != "held":
+                break
+            time.sleep(0.1)
+        after = float(re.search(r'"total_seconds":"([-0-9.]+)"', figures()).group(1))
+        lines = text.split("\n")
+        self.assertEqual(lines[0], "Friday, July 18, 1980 01:01:01", text)
+        self.assertEqual(lines[-1], "", "every line ends in a line feed")
+        self.assertEqual([line.split(": ")[0] for line in lines[1:-1]],
+                         ["Age", "Total Years", "Total Months", "Total Weeks", "Total Days", "Total Hours",
+                          "Total Minutes", "Total Seconds"])
+        copied = float(lines[8].split(": ")[1])
+        self.assertTrue(before <= copied <= after, (before, copied, after))
+        self.assertNotIn("\r", text)
+
+
 class Window(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

@@ -1,6 +1,7 @@
 // Fuzz target: the terminal front end's argument handling as a function.
 // The input is the argument list, split at NUL bytes. --watch is dropped: it
-// draws on the real terminal.
+// draws on the real terminal or writes lines until stopped; so is every
+// cluster of short options that might hold -w.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -24,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (args.size() > 16) return 0;
-    std::erase(args, std::string("--watch"));
+    std::erase_if(args, [](const std::string& a) {
+        return a.rfind("--w", 0) == 0 ||
+               (a.size() > 1 && a[0] == '-' && a[1] != '-' && a.find('w') != std::string::npos);
+    });
 
     StringSink out, err;
     const int code = RunCli(args, out, err);

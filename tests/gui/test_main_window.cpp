@@ -206,13 +206,14 @@ TEST_F(MainWindow, SystemMenuEndsWithTheAboutEntryThatOpensTheAboutBox) {
         const std::vector<std::string> items = td::OpenMenu();
         ASSERT_GE(items.size(), 4u);
         if (!win32) {
-            ASSERT_EQ(items.size(), 5u);
+            ASSERT_EQ(items.size(), 6u);
             EXPECT_EQ(items[0], "Mi&nimize");
             EXPECT_EQ(items[1].substr(0, 6), "&Close");
             EXPECT_EQ(items[2], "&Help\tF1");
         }
-        EXPECT_EQ(items[items.size() - 2], "-");
-        EXPECT_EQ(items.back(), "&About Yearwise...");
+        EXPECT_EQ(items[items.size() - 3], "-");
+        EXPECT_EQ(items[items.size() - 2], "&About Yearwise...");
+        EXPECT_EQ(items.back(), "Copy &figures\tCtrl+Shift+C");
         const auto close = std::find_if(items.begin(), items.end(),
                                         [](const std::string& item) { return item.substr(0, 6) == "&Close"; });
         ASSERT_NE(close, items.end());
@@ -255,7 +256,7 @@ TEST_F(MainWindow, WindowMenuOpensOnRightClickShiftF10AndTheMenuKey) {
     CMainDlg dlg;
     RunAsMain(dlg, [&](HWND w) {
         const std::vector<std::string> windowMenu = {"Mi&nimize", "&Close\tAlt+F4", "&Help\tF1", "-",
-                                                     "&About Yearwise..."};
+                                                     "&About Yearwise...", "Copy &figures\tCtrl+Shift+C"};
         auto endsWithWindowMenu = [&](const std::vector<std::string>& items) {
             return items.size() >= windowMenu.size() &&
                    std::equal(windowMenu.begin(), windowMenu.end(), items.end() - static_cast<long>(windowMenu.size()));
