@@ -2,20 +2,24 @@
 
 #include "Age.h"
 
-std::optional<std::vector<Figure>> Figures(const CDateTime& birth, const CDateTime& now) {
-    std::optional<AgeFigures> f = ComputeAge(birth, now);
-    if (!f) return std::nullopt;
+std::vector<Figure> NamedFigures(std::string birthLine, AgeFigures f) {
     const char* const labels[] = {"",           "Age: ",        "Total Years: ",   "Total Months: ",
                                   "Total Weeks: ", "Total Days: ", "Total Hours: ",   "Total Minutes: ",
                                   "Total Seconds: "};
-    std::string values[] = {birth.Format(kLongDatePattern), std::move(f->age),          std::move(f->totalYears),
-                            std::move(f->totalMonths),      std::move(f->totalWeeks),   std::move(f->totalDays),
-                            std::move(f->totalHours),       std::move(f->totalMinutes), std::move(f->totalSeconds)};
+    std::string values[] = {std::move(birthLine),      std::move(f.age),          std::move(f.totalYears),
+                            std::move(f.totalMonths),  std::move(f.totalWeeks),   std::move(f.totalDays),
+                            std::move(f.totalHours),   std::move(f.totalMinutes), std::move(f.totalSeconds)};
     std::vector<Figure> figures;
     figures.reserve(std::size(kFigureKeys));
     for (std::size_t i = 0; i < std::size(kFigureKeys); ++i)
         figures.push_back({kFigureKeys[i], labels[i], std::move(values[i])});
     return figures;
+}
+
+std::optional<std::vector<Figure>> Figures(const CDateTime& birth, const CDateTime& now) {
+    std::optional<AgeFigures> f = ComputeAge(birth, now);
+    if (!f) return std::nullopt;
+    return NamedFigures(birth.Format(kLongDatePattern), std::move(*f));
 }
 
 std::optional<std::vector<std::string>> FigureLines(const CDateTime& birth, const CDateTime& now) {
@@ -27,11 +31,9 @@ std::optional<std::vector<std::string>> FigureLines(const CDateTime& birth, cons
     return lines;
 }
 
-std::optional<std::string> FigureText(const CDateTime& birth, const CDateTime& now) {
-    const std::optional<std::vector<std::string>> lines = FigureLines(birth, now);
-    if (!lines) return std::nullopt;
+std::string FigureText(const std::vector<Figure>& figures) {
     std::string text;
-    for (const std::string& line : *lines) text += line + "\n";
+    for (const Figure& f : figures) text += f.label + f.value + "\n";
     return text;
 }
 

@@ -2,6 +2,7 @@
 // lines of text or as one JSON object.
 #pragma once
 
+#include "Age.h"
 #include "DateTime.h"
 
 #include <cstddef>
@@ -28,9 +29,13 @@ struct Figure {
 // span cannot be computed.
 std::optional<std::vector<Figure>> Figures(const CDateTime& birth, const CDateTime& now);
 
-// The same as the nine lines of text, each ended by "\n" (as the terminal
-// front end prints them, and the window copies them).
-std::optional<std::string> FigureText(const CDateTime& birth, const CDateTime& now);
+// The nine figures named, from a date line and an age computed before (the
+// window's, as it shows them).
+std::vector<Figure> NamedFigures(std::string birthLine, AgeFigures age);
+
+// The figures as the nine lines of text, each ended by "\n" (as the
+// terminal front end prints them, and the window copies them).
+std::string FigureText(const std::vector<Figure>& figures);
 
 // The same as the nine lines of text.
 std::optional<std::vector<std::string>> FigureLines(const CDateTime& birth, const CDateTime& now);

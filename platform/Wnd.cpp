@@ -40,7 +40,6 @@ void CWnd::SetFocus() { ws::SetFocus(m_hWnd); }
 bool CWnd::IsIconic() const { return ws::IsIconic(m_hWnd); }
 RECT CWnd::GetClientRect() const { return ws::GetClientRect(m_hWnd); }
 int CWnd::GetSystemMetrics(int index) { return ws::GetSystemMetrics(index); }
-bool CWnd::KeyHeld(WPARAM vk) { return ws::GetKeyState(vk); }
 
 HICON CWnd::SetIcon(HICON icon, BOOL big) {
     return reinterpret_cast<HICON>(

@@ -42,8 +42,6 @@ public:
     // Puts text (lines ended by "\n") on the clipboard; false when refused.
     bool CopyToClipboard(const std::string& text);
     static int GetSystemMetrics(int index);
-    // Whether the key was held down at the time of the message being handled.
-    static bool KeyHeld(WPARAM vk);
 
     // Messages for this window: the map chain first, else Default().
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

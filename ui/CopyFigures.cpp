@@ -5,12 +5,13 @@
 
 void CMainDlg::OnCopyFigures() {
     if (!m_figuresCopyable) return;
-    // The moments of the figures on screen give the same texts again.
-    const std::optional<std::string> text = FigureText(m_computedBirth, m_computedAt);
-    if (text) CopyToClipboard(*text);
+    // What the window shows: the group box's date line and the eight fields.
+    AgeFigures shown{m_age,       m_totalYears, m_totalMonths,  m_totalWeeks,
+                     m_totalDays, m_totalHours, m_totalMinutes, m_totalSeconds};
+    CopyToClipboard(FigureText(NamedFigures(m_birth.Format(kLongDatePattern), std::move(shown))));
 }
 
 bool CMainDlg::IsCopyFiguresKey(const MSG& msg) {
-    return msg.message == WM_KEYDOWN && msg.wParam == 'C' && KeyHeld(VK_CONTROL) && KeyHeld(VK_SHIFT) &&
-           !KeyHeld(VK_MENU);
+    return msg.message == WM_KEYDOWN && msg.wParam == 'C' &&
+           (msg.held & (ws::kControlHeld | ws::kShiftHeld | ws::kAltHeld)) == (ws::kControlHeld | ws::kShiftHeld);
 }
