@@ -10,9 +10,10 @@ Yearwise.exe and yearwise-cli.exe, in a folder of the prefix's C: drive as a
 download would be, and Wine is told to prefer such native libraries over its
 own for those names (as Windows takes any library of a name it looks for).
 Then yearwise-cli.exe computes, Yearwise.exe runs until its window shows and
-is closed, and neither uxtheme.dll nor msimg32.dll may have run. version.dll
-comes in through Wine's own libraries before any of the programs' code runs;
-that is printed, not failed.
+is closed, and neither uxtheme.dll nor msimg32.dll may have run, nor
+version.dll in yearwise-cli.exe. In Yearwise.exe version.dll comes in
+through Wine's own user32 and gdi32, which it imports, before any of its code
+runs; that is printed, not failed.
 
 RUNNER runs a Windows program in the build's prefix (scripts/wine-run
 --prefix DIR); WINEPREFIX must name the same prefix.
@@ -147,8 +148,10 @@ def main():
             print(f"{name}.dll ran in: {sorted(set(programs))}")
         for name in MUST_NOT_RUN:
             check(name not in ran, f"the planted {name}.dll ran in neither program")
+        cli = [p for p in ran.get("version", []) if p.lower().endswith("\\yearwise-cli.exe")]
+        check(not cli, "the planted version.dll did not run in yearwise-cli.exe")
         if "version" in ran:
-            print("(version.dll comes in through Wine's own libraries, before any of the programs' code runs)")
+            print("(in Yearwise.exe version.dll comes in through Wine's own libraries, before any of its code runs)")
     finally:
         shutil.rmtree(folder, ignore_errors=True)
         shutil.rmtree(marks, ignore_errors=True)
