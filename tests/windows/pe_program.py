@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Reads both Windows programs from outside and checks what Windows reads
 before it runs them: the PE headers (machine, subsystem and its version,
-large address space, ASLR, DEP), the application manifests, and the version
-record of yearwise-cli.exe.
+large address space, ASLR, DEP), the libraries they import, the application
+manifests, and the version record of yearwise-cli.exe.
 
     pe_program.py x86|x86-64 Yearwise.exe yearwise-cli.exe
 
@@ -25,7 +25,13 @@ MACHINES = {"x86": (0x014C, 0x10B), "x86-64": (0x8664, 0x20B)}  # machine, optio
 SUBSYSTEM_GUI, SUBSYSTEM_CONSOLE = 2, 3
 FILE_RELOCS_STRIPPED, FILE_LARGE_ADDRESS_AWARE = 0x0001, 0x0020
 DLL_HIGH_ENTROPY_VA, DLL_DYNAMIC_BASE, DLL_NX_COMPAT = 0x0020, 0x0040, 0x0100
-BASE_RELOCATION_DIRECTORY = 5
+IMPORT_DIRECTORY, BASE_RELOCATION_DIRECTORY = 1, 5
+# Libraries Windows loads from System32 whatever the search order: these
+# are among its KnownDLLs on every version from 7 to 11. An import of any
+# other would be looked for beside the program first, before any of its
+# code runs.
+KNOWN_DLLS = {"advapi32.dll", "comdlg32.dll", "gdi32.dll", "imm32.dll", "kernel32.dll", "msvcrt.dll", "ole32.dll",
+              "oleaut32.dll", "rpcrt4.dll", "setupapi.dll", "shell32.dll", "shlwapi.dll", "user32.dll", "ws2_32.dll"}
 
 ASM_V1 = "urn:schemas-microsoft-com:asm.v1"
 ASM_V3 = "urn:schemas-microsoft-com:asm.v3"
@@ -74,9 +80,45 @@ def read_headers(data):
     relocations = (0, 0)
     if count > BASE_RELOCATION_DIRECTORY:
         relocations = unpack("<II", directories + 8 * BASE_RELOCATION_DIRECTORY, "data directories")
+    imports = unpack("<II", directories + 8 * IMPORT_DIRECTORY, "data directories") if count > IMPORT_DIRECTORY \
+        else (0, 0)
     return {"machine": machine, "magic": magic, "characteristics": characteristics, "os_version": os_version,
             "subsystem_version": subsystem_version, "subsystem": subsystem,
-            "dll_characteristics": dll_characteristics, "relocations_size": relocations[1]}
+            "dll_characteristics": dll_characteristics, "relocations_size": relocations[1],
+            "imports": read_imports(data, pe, imports[0]) if imports[0] else []}
+
+
+def read_imports(data, pe, rva):
+    """The names of the libraries the import directory at `rva` names, in
+    lower case."""
+    def unpack(fmt, offset):
+        try:
+            return struct.unpack_from(fmt, data, offset)
+        except struct.error:
+            raise PEError("file ends inside the imports (offset %d)" % offset)
+
+    (sections, optional_size) = unpack("<H12xH", pe + 6)
+    table = pe + 24 + optional_size
+    spans = [unpack("<8xIIII", table + 40 * i) for i in range(sections)]
+
+    def offset(at):
+        for size, address, raw_size, raw in spans:
+            if address <= at < address + max(size, raw_size):
+                return raw + at - address
+        raise PEError("import RVA 0x%X lies in no section" % at)
+
+    names = []
+    at = offset(rva)
+    while True:
+        descriptor = unpack("<5I", at)
+        if descriptor == (0,) * 5:
+            return names
+        start = offset(descriptor[3])
+        end = data.find(b"\0", start)
+        if end < 0:
+            raise PEError("an import's name runs to the end of the file")
+        names.append(data[start:end].decode("ascii", "replace").lower())
+        at += 20
 
 
 class Program:
@@ -145,6 +187,22 @@ class HeaderChecks(unittest.TestCase):
             for what, ok in checks:
                 with self.subTest(program=program.path, check=what):
                     self.assertTrue(ok, "%s: %s" % (program.path, what))
+
+
+class ImportChecks(unittest.TestCase):
+    def test_only_known_libraries_are_imported(self):
+        # comctl32 among them would bring up the display driver, and with it
+        # uxtheme by name, before the program restricts the search.
+        for program in (Programs.window, Programs.cli):
+            with self.subTest(program=program.path):
+                imports = program.headers["imports"]
+                self.assertIn("kernel32.dll", imports)
+                self.assertEqual(sorted(set(imports) - KNOWN_DLLS), [], "%s imports %s" % (program.path, imports))
+
+    def test_the_terminal_program_imports_only_the_system_core(self):
+        # shell32 brings version.dll in by name under Wine: loaded when
+        # needed instead.
+        self.assertEqual(sorted(Programs.cli.headers["imports"]), ["kernel32.dll", "msvcrt.dll"])
 
 
 class ManifestChecks(unittest.TestCase):
@@ -219,6 +277,7 @@ def describe(program):
     print("%s: machine 0x%04X, subsystem %d version %d.%d, %s, relocations %d bytes"
           % (program.path, h["machine"], h["subsystem"], h["subsystem_version"][0], h["subsystem_version"][1],
              ", ".join(flags) or "no security flags", h["relocations_size"]))
+    print("  imports " + ", ".join(h["imports"]))
     for (name, language), text in sorted(program.manifests().items()):
         print("  manifest %d, language 0x%04X:" % (name, language))
         print("    " + text.decode("utf-8", "replace").strip().replace("\n", "\n    "))
@@ -240,7 +299,7 @@ def main(argv):
         return 2
     sys.stdout.flush()
     suite = unittest.TestSuite()
-    for case in (HeaderChecks, ManifestChecks, CliVersionChecks):
+    for case in (HeaderChecks, ImportChecks, ManifestChecks, CliVersionChecks):
         suite.addTests(unittest.defaultTestLoader.loadTestsFromTestCase(case))
     result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1
