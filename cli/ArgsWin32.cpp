@@ -3,9 +3,7 @@
 // a plain 7 and would be accepted). The UTF-16 command line is exact, so
 // the arguments are taken from it and turned into UTF-8 as on Linux.
 #include "Args.h"
-
-#include <windows.h>
-#include <shellapi.h>
+#include "DllSearchWin32.h"
 
 namespace {
 
@@ -20,13 +18,24 @@ std::string Utf8(const wchar_t* text) {
     return out;
 }
 
+// shell32's CommandLineToArgvW, from System32 (DllSearchWin32.cpp).
+wchar_t** SplitCommandLine(int* count) {
+    using SplitFn = wchar_t**(WINAPI*)(const wchar_t*, int*);
+    const HMODULE shell32 = LoadSystemLibrary(L"shell32.dll");
+    const auto split = shell32 == nullptr ? nullptr
+                                          : reinterpret_cast<SplitFn>(reinterpret_cast<void (*)()>(
+                                                GetProcAddress(shell32, "CommandLineToArgvW")));
+    return split == nullptr ? nullptr : split(GetCommandLineW(), count);
+}
+
 }  // namespace
 
 std::vector<std::string> CommandArguments(int argc, char** argv) {
     int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    wchar_t** wide = SplitCommandLine(&count);
     if (wide == nullptr) {
-        // Out of memory: the runtime's reading is better than none.
+        // Out of memory, or no shell32: the runtime's reading is better
+        // than none.
         if (argc < 1) return {};
         return std::vector<std::string>(argv + 1, argv + argc);
     }

@@ -104,4 +104,41 @@ TEST(BrowserLaunch, TheUrlIsTheCommandsOneArgument) {
     for (const auto& c : cases) EXPECT_EQ(BrowserCommandLine(c.command, url), c.line) << c.command;
 }
 
+TEST(BrowserLaunch, OnlyAProgramGivenByItsFullPathIsStarted) {
+    const struct {
+        const char* executable;
+        const char* command;
+        const char* program;
+    } cases[] = {
+        {"C:\\Program Files\\Mozilla Firefox\\firefox.exe",
+         "\"C:\\Program Files\\Mozilla Firefox\\firefox.exe\" -osint -url \"%1\"",
+         "C:\\Program Files\\Mozilla Firefox\\firefox.exe"},
+        {"c:/browsers/b.exe", "b.exe %1", "c:/browsers/b.exe"},
+        {"\\\\server\\apps\\b.exe", "", "\\\\server\\apps\\b.exe"},
+        {"\\\\?\\C:\\long\\b.exe", "", "\\\\?\\C:\\long\\b.exe"},
+        {"\\\\?\\UNC\\server\\apps\\b.exe", "", "\\\\?\\UNC\\server\\apps\\b.exe"},
+        // No executable, or not a full path: the command's first word.
+        {"", "C:\\windows\\system32\\winebrowser.exe -nohome \"%1\"", "C:\\windows\\system32\\winebrowser.exe"},
+        {"winebrowser.exe", "  \"C:\\Edge\\msedge.exe\" --single-argument %1", "C:\\Edge\\msedge.exe"},
+        {"", "C:\\b.exe\t%1", "C:\\b.exe"},
+        // What the system would look for beside the program or in the
+        // current folder first: not started.
+        {"winebrowser.exe", "winebrowser.exe -nohome \"%1\"", ""},
+        {"", "browser %1", ""},
+        {"bin\\b.exe", ".\\b.exe %1", ""},
+        {"..\\b.exe", "\"..\\b.exe\" %1", ""},
+        {"C:b.exe", "C:b.exe %1", ""},
+        {"\\b.exe", "\\b.exe %1", ""},
+        {"/b.exe", "", ""},
+        {"\\\\.\\pipe\\b", "\\\\.\\pipe\\b", ""},
+        {"\\\\server", "\\\\server", ""},
+        {"", "\"C:\\unterminated.exe %1", ""},
+        {"", "", ""},
+        {"", "   ", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BrowserProgram(c.executable, c.command), c.program) << c.executable << " | " << c.command;
+    }
+}
+
 }  // namespace

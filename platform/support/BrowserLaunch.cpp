@@ -77,3 +77,51 @@ std::string BrowserCommandLine(const std::string& command, const std::string& ur
     }
     return line;
 }
+
+namespace {
+
+bool IsSlash(char c) { return c == '\\' || c == '/'; }
+
+bool IsDrivePath(const std::string& path) {
+    const char d = path.empty() ? '\0' : path[0];
+    return path.size() >= 3 && ((d >= 'A' && d <= 'Z') || (d >= 'a' && d <= 'z')) && path[1] == ':' &&
+           IsSlash(path[2]);
+}
+
+// "\\server\share\..." without its two leading slashes.
+bool IsSharePath(const std::string& path) {
+    const std::size_t slash = path.find_first_of("\\/");
+    return slash != std::string::npos && slash > 0 && slash + 1 < path.size() && !IsSlash(path[slash + 1]);
+}
+
+bool IsFullPath(const std::string& path) {
+    if (IsDrivePath(path)) return true;
+    if (path.size() < 3 || !IsSlash(path[0]) || !IsSlash(path[1])) return false;
+    // "\\?\C:\...", "\\?\UNC\server\...", "\\server\share\..."; a
+    // device path ("\\.\...") is no program's.
+    if (path[2] == '?') {
+        if (path.size() < 4 || !IsSlash(path[3])) return false;
+        const std::string rest = path.substr(4);
+        if (rest.size() > 4 && rest.compare(0, 3, "UNC") == 0 && IsSlash(rest[3])) return IsSharePath(rest.substr(4));
+        return IsDrivePath(rest);
+    }
+    return path[2] != '.' && IsSharePath(path.substr(2));
+}
+
+std::string FirstWord(const std::string& command) {
+    std::size_t start = command.find_first_not_of(" \t");
+    if (start == std::string::npos) return {};
+    if (command[start] == '"') {
+        const std::size_t end = command.find('"', start + 1);
+        return end == std::string::npos ? std::string{} : command.substr(start + 1, end - start - 1);
+    }
+    return command.substr(start, command.find_first_of(" \t", start) - start);
+}
+
+}  // namespace
+
+std::string BrowserProgram(const std::string& executable, const std::string& command) {
+    if (IsFullPath(executable)) return executable;
+    std::string first = FirstWord(command);
+    return IsFullPath(first) ? first : std::string{};
+}

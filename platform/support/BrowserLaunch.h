@@ -24,3 +24,13 @@ std::string FileUrl(const std::string& windowsPath, const std::string& anchor);
 // double quote (one from FileUrl, or a Windows path), so that it cannot end
 // its quoted argument or add one.
 std::string BrowserCommandLine(const std::string& command, const std::string& url);
+
+// The program to start for an association, as a full path: its executable
+// (ASSOCSTR_EXECUTABLE, environment variables expanded) where that is one,
+// else the command's first word (quoted, or up to the first blank) where
+// that is one; else empty. A full path is "C:\\..." (or "C:/..."), a UNC
+// path "\\\\server\\share\\..." or "\\\\?\\C:\\...". A bare name, a relative
+// path, "C:name" or "\\name" would be looked for in the program's and the
+// current folder first, which may hold anything: such an association is
+// not started by command line.
+std::string BrowserProgram(const std::string& executable, const std::string& command);

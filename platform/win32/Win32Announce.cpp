@@ -4,6 +4,7 @@
 // annotation of the standard control, and hears of each change through
 // the live-region event, which Narrator and other readers speak.
 #include "Win32Backend.h"
+#include "Win32DllSearch.h"
 
 #include <commctrl.h>
 #include <initguid.h>
@@ -29,9 +30,9 @@ LRESULT CALLBACK AnnouncerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             MSAAPROPID props[] = {kLiveSetting};
             services->ClearHwndProps(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, props, 1);
         }
-        RemoveWindowSubclass(hwnd, AnnouncerProc, kSubclassId);
+        w32::RemoveWindowSubclass(hwnd, AnnouncerProc, kSubclassId);
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return w32::DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 HWND Announcer(HWND dialog) {
@@ -49,7 +50,7 @@ HWND Announcer(HWND dialog) {
         polite.vt = VT_I4;
         polite.lVal = kPolite;
         services->SetHwndProp(region, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSetting, polite);
-        SetWindowSubclass(region, AnnouncerProc, kSubclassId, 0);
+        w32::SetWindowSubclass(region, AnnouncerProc, kSubclassId, 0);
     }
     return region;
 }

@@ -1,6 +1,7 @@
 // Process start: common controls, DPI awareness, the message filter hook;
 // the window system's options (none) and the program's file.
 #include "Win32Backend.h"
+#include "Win32DllSearch.h"
 
 #include <clocale>
 
@@ -17,7 +18,7 @@ void ws::Initialize(int, char**) {
     INITCOMMONCONTROLSEX icc{};
     icc.dwSize = sizeof icc;
     icc.dwICC = ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES;
-    if (!InitCommonControlsEx(&icc)) InitCommonControls();
+    w32::InitCommonControlsEx(&icc);
     w32::InstallMessageFilter();
     std::setlocale(LC_ALL, "C");
 }

@@ -2,9 +2,9 @@
 // anchor. WinHelp is gone from current Windows and blocks on a box under
 // Wine; ShellExecute drops or refuses a file URL's anchor (under Wine it
 // looks for a file named "...html#context-20066"), so the browser that the
-// system associates with http (else .html) is started with the URL itself.
-// Without one, the page is opened as a file, at its top. The browser is not
-// waited for.
+// system associates with http (else .html) is started, by its full path,
+// with the URL itself. Without one, the page is opened as a file, at its
+// top. The browser is not waited for.
 #include "BrowserLaunch.h"
 #include "Win32Backend.h"
 
@@ -54,12 +54,15 @@ bool StartBrowser(const wchar_t* association, ASSOCF flags, const std::string& p
     // the page's path, it opens the page at its top.
     const std::string argument = IsWineBrowser(command) ? pagePath : FileUrl(pagePath, anchor);
     // The program named by the association, so that an unquoted path with
-    // spaces is not split; else the command line's first word.
-    const std::wstring program = Expanded(QueryAssociation(ASSOCSTR_EXECUTABLE, association, flags));
-    const bool programIsFile =
-        !program.empty() && (GetFileAttributesW(program.c_str()) & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-        GetFileAttributesW(program.c_str()) != INVALID_FILE_ATTRIBUTES;
-    std::wstring line = Wide(BrowserCommandLine(Utf8(Expanded(command).c_str()), argument));
+    // spaces is not split; else the command line's first word. Only a file
+    // given by its full path: by name alone CreateProcess would look in the
+    // program's folder (a download's is the Downloads folder) and the
+    // current one first.
+    const std::string expandedCommand = Utf8(Expanded(command).c_str());
+    const std::wstring program = Wide(BrowserProgram(
+        Utf8(Expanded(QueryAssociation(ASSOCSTR_EXECUTABLE, association, flags)).c_str()), expandedCommand));
+    if (program.empty() || !ws::FileExists(Utf8(program.c_str()))) return false;
+    std::wstring line = Wide(BrowserCommandLine(expandedCommand, argument));
     std::vector<wchar_t> writable(line.begin(), line.end());
     writable.push_back(L'\0');
     STARTUPINFOW startup{};
@@ -67,8 +70,8 @@ bool StartBrowser(const wchar_t* association, ASSOCF flags, const std::string& p
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(programIsFile ? program.c_str() : nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process)) {
+    if (!CreateProcessW(program.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
         return false;
     }
     CloseHandle(process.hThread);

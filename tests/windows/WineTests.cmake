@@ -99,6 +99,34 @@ if(YW_PACKAGE_SETUP)
     ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;WINEPREFIX=${YW_WINEPREFIX}")
 endif()
 
+# The download with a uxtheme.dll, msimg32.dll and version.dll beside the
+# programs, each a marker of our own that records where it was loaded:
+# neither program may run the first two.
+if(TARGET yearwise AND TARGET yearwise-cli)
+  set(planted_dir ${CMAKE_BINARY_DIR}/planted)
+  foreach(dll uxtheme msimg32 version)
+    add_library(planted_${dll} MODULE ${CMAKE_CURRENT_LIST_DIR}/planted/Marker.cpp
+                                     ${CMAKE_CURRENT_LIST_DIR}/planted/${dll}.cpp)
+    set_target_properties(planted_${dll} PROPERTIES PREFIX "" OUTPUT_NAME ${dll}
+                          LIBRARY_OUTPUT_DIRECTORY ${planted_dir})
+    target_compile_definitions(planted_${dll} PRIVATE YW_PLANTED_NAME=${dll})
+    target_compile_options(planted_${dll} PRIVATE -fno-exceptions)
+    # Undecorated export names, as the system's own libraries have; no
+    # runtime library of its own to find.
+    target_link_options(planted_${dll} PRIVATE -static -Wl,--kill-at)
+  endforeach()
+  if(YW_PACKAGE_ZIP)
+    set(planted_programs --zip ${YW_PACKAGE_ZIP})
+  else()
+    set(planted_programs --programs $<TARGET_FILE:yearwise> $<TARGET_FILE:yearwise-cli>)
+  endif()
+  add_test(NAME windows_planted_libraries
+    COMMAND ${YW_HOST_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/test_planted_libraries.py ${planted_dir} ${planted_programs}
+            -- ${YW_WINE_RUN})
+  set_tests_properties(windows_planted_libraries PROPERTIES FIXTURES_REQUIRED wine TIMEOUT ${YW_WINE_TIMEOUT}
+    ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;WINEPREFIX=${YW_WINEPREFIX}")
+endif()
+
 # Both programs' headers and manifests, and yearwise-cli.exe's version
 # record, read from outside.
 if(TARGET yearwise AND TARGET yearwise-cli)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Reads both Windows programs from outside and checks what Windows reads
 before it runs them: the PE headers (machine, subsystem and its version,
-large address space, ASLR, DEP), the application manifests, and the version
-record of yearwise-cli.exe.
+large address space, ASLR, DEP), the libraries they import, the application
+manifests, and the version record of yearwise-cli.exe.
 
     pe_program.py x86|x86-64 Yearwise.exe yearwise-cli.exe
 
@@ -26,6 +26,12 @@ SUBSYSTEM_GUI, SUBSYSTEM_CONSOLE = 2, 3
 FILE_RELOCS_STRIPPED, FILE_LARGE_ADDRESS_AWARE = 0x0001, 0x0020
 DLL_HIGH_ENTROPY_VA, DLL_DYNAMIC_BASE, DLL_NX_COMPAT = 0x0020, 0x0040, 0x0100
 BASE_RELOCATION_DIRECTORY = 5
+# Libraries Windows loads from System32 whatever the search order: these
+# are among its KnownDLLs on every version from 7 to 11. An import of any
+# other would be looked for beside the program first, before any of its
+# code runs.
+KNOWN_DLLS = {"advapi32.dll", "comdlg32.dll", "gdi32.dll", "imm32.dll", "kernel32.dll", "msvcrt.dll", "ole32.dll",
+              "oleaut32.dll", "rpcrt4.dll", "setupapi.dll", "shell32.dll", "shlwapi.dll", "user32.dll", "ws2_32.dll"}
 
 ASM_V1 = "urn:schemas-microsoft-com:asm.v1"
 ASM_V3 = "urn:schemas-microsoft-com:asm.v3"
@@ -49,17 +55,19 @@ CLI_STRINGS = dict(VERSION_STRINGS, FileDescription="Yearwise on the command lin
 
 def read_headers(data):
     """The header fields the checks look at, as a dict."""
-    pe = parse_pe(data, ("IMAGE_DIRECTORY_ENTRY_BASERELOC",))
+    pe = parse_pe(data, ("IMAGE_DIRECTORY_ENTRY_BASERELOC", "IMAGE_DIRECTORY_ENTRY_IMPORT"))
     optional = pe.OPTIONAL_HEADER
     relocations = 0
     if len(optional.DATA_DIRECTORY) > BASE_RELOCATION_DIRECTORY:
         relocations = optional.DATA_DIRECTORY[BASE_RELOCATION_DIRECTORY].Size
+    # The names of the libraries the import directory names, in lower case.
+    imports = [entry.dll.decode("ascii", "replace").lower() for entry in getattr(pe, "DIRECTORY_ENTRY_IMPORT", [])]
     return {"machine": pe.FILE_HEADER.Machine, "magic": optional.Magic,
             "characteristics": pe.FILE_HEADER.Characteristics,
             "os_version": (optional.MajorOperatingSystemVersion, optional.MinorOperatingSystemVersion),
             "subsystem_version": (optional.MajorSubsystemVersion, optional.MinorSubsystemVersion),
             "subsystem": optional.Subsystem, "dll_characteristics": optional.DllCharacteristics,
-            "relocations_size": relocations}
+            "relocations_size": relocations, "imports": imports}
 
 
 class Program:
@@ -128,6 +136,22 @@ class HeaderChecks(unittest.TestCase):
             for what, ok in checks:
                 with self.subTest(program=program.path, check=what):
                     self.assertTrue(ok, "%s: %s" % (program.path, what))
+
+
+class ImportChecks(unittest.TestCase):
+    def test_only_known_libraries_are_imported(self):
+        # comctl32 among them would bring up the display driver, and with it
+        # uxtheme by name, before the program restricts the search.
+        for program in (Programs.window, Programs.cli):
+            with self.subTest(program=program.path):
+                imports = program.headers["imports"]
+                self.assertIn("kernel32.dll", imports)
+                self.assertEqual(sorted(set(imports) - KNOWN_DLLS), [], "%s imports %s" % (program.path, imports))
+
+    def test_the_terminal_program_imports_only_the_system_core(self):
+        # shell32 brings version.dll in by name under Wine: loaded when
+        # needed instead.
+        self.assertEqual(sorted(Programs.cli.headers["imports"]), ["kernel32.dll", "msvcrt.dll"])
 
 
 class ManifestChecks(unittest.TestCase):
@@ -202,6 +226,7 @@ def describe(program):
     print("%s: machine 0x%04X, subsystem %d version %d.%d, %s, relocations %d bytes"
           % (program.path, h["machine"], h["subsystem"], h["subsystem_version"][0], h["subsystem_version"][1],
              ", ".join(flags) or "no security flags", h["relocations_size"]))
+    print("  imports " + ", ".join(h["imports"]))
     for (name, language), text in sorted(program.manifests().items()):
         print("  manifest %d, language 0x%04X:" % (name, language))
         print("    " + text.decode("utf-8", "replace").strip().replace("\n", "\n    "))
@@ -223,7 +248,7 @@ def main(argv):
         return 2
     sys.stdout.flush()
     suite = unittest.TestSuite()
-    for case in (HeaderChecks, ManifestChecks, CliVersionChecks):
+    for case in (HeaderChecks, ImportChecks, ManifestChecks, CliVersionChecks):
         suite.addTests(unittest.defaultTestLoader.loadTestsFromTestCase(case))
     result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1

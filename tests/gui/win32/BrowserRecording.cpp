@@ -136,14 +136,19 @@ BrowserRecording::~BrowserRecording() {
 std::vector<std::string> BrowserRecording::NextArguments(int seconds) {
     const std::wstring record = Wide(m_record);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (GetFileAttributesW(record.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    // Just renamed into place, the file may still be held by the recorder's
+    // rename for a moment and refuse to open: it is read once it opens.
+    std::vector<std::string> lines;
+    for (;;) {
+        if (GetFileAttributesW(record.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            std::ifstream in(record.c_str());
+            if (in.is_open()) {
+                for (std::string line; std::getline(in, line);) lines.push_back(line);
+                break;
+            }
+        }
         if (std::chrono::steady_clock::now() > until) return {};
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::vector<std::string> lines;
-    {
-        std::ifstream in(record.c_str());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
     }
     DeleteFileW(record.c_str());
     return lines;
