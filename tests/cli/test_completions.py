@@ -94,7 +94,11 @@ shift
 for input in "$@"; do
   print -r -- "== $input" >>$HITS
   zpty -w z 'print -r -- "=" >/dev/null'
+  before=$(wc -l <$HITS)
   zpty -w -n z "$input"$'\t'
+  # Nothing more is typed until the completion has offered something: zsh
+  # cuts a completion short when more input is already waiting.
+  for i in {1..200}; do (( $(wc -l <$HITS) > before )) && break; sleep 0.05; done
   zpty -w z $'\C-u'"print -r -- DONE"
   zpty -r z line '*DONE*'
   zpty -r z line '*DONE*'
