@@ -64,6 +64,12 @@ class SourceDateEpoch(unittest.TestCase):
                 p = run([script], env)
                 self.assertEqual((p.returncode, p.stdout.strip()), (0, expected), p.stderr)
 
+    def test_run_gives_the_command_the_time(self):
+        for env, expected in (({"SOURCE_DATE_EPOCH": "77"}, "77"), ({}, run([self.script]).stdout.strip())):
+            with self.subTest(env=env):
+                p = run([self.script, "--run", "sh", "-c", 'echo "$SOURCE_DATE_EPOCH" "$1"', "sh", "arg"], env)
+                self.assertEqual((p.returncode, p.stdout), (0, f"{expected} arg\n"), p.stderr)
+
     def test_a_bad_time_is_refused(self):
         for value in ("12x", "-5", "1.5"):
             with self.subTest(value):
