@@ -23,12 +23,20 @@ WIN64_CMAKE_FLAGS ?= $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cm
 WIN_READY = scripts/windows-ready
 
 PREFIX ?= /usr/local
+# The time the packages date their files with: the user's, else the last
+# commit's (scripts/source-date-epoch). Every build sees the same one.
+ifeq ($(SOURCE_DATE_EPOCH),)
+SOURCE_DATE_EPOCH := $(shell scripts/source-date-epoch)
+endif
+export SOURCE_DATE_EPOCH
+# make reproducible: where the second build goes.
+REPRO_BUILD ?= build-reproducible
 # What `make run` may start, with the help page: no tests, no benchmarks.
 PROGRAMS = yearwise yearwise-cli yw_help
 
 .PHONY: all deps configure build test test-linux test-asan test-windows windows windows-build windows64-build \
         windows-package host-resources \
-        run install package bench fuzz clean
+        run install package bench fuzz clean reproducible
 
 all: build
 
@@ -36,7 +44,7 @@ all: build
 # run, install and package; the Windows cross build and Wine only for the
 # goals that build the Windows programs; everything for test and bench.
 DEPS := linux
-ifneq ($(filter windows windows-build windows64-build windows-package host-resources,$(MAKECMDGOALS)),)
+ifneq ($(filter windows windows-build windows64-build windows-package host-resources reproducible,$(MAKECMDGOALS)),)
 DEPS := windows
 endif
 ifneq ($(filter test test-linux test-asan test-windows bench,$(MAKECMDGOALS)),)
@@ -60,6 +68,7 @@ build: configure
 	cmake --build $(BUILD)
 
 test: test-linux test-asan test-windows
+	@$(MAKE) --no-print-directory reproducible
 
 test-linux: build
 	ctest --test-dir $(BUILD) --output-on-failure
@@ -151,12 +160,28 @@ install: configure
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The Debian package, $(BUILD)/yearwise_<version>_<arch>.deb, and its
-# SHA256SUMS (signed where YW_GPG_KEY is set: scripts/release-sign).
+# SHA256SUMS (signed where YW_GPG_KEY is set: scripts/release-sign). CPack
+# gives the .deb's three members the modes the umask leaves: 022, as
+# dpkg-deb's.
 package: configure
 	cmake --build $(BUILD) --target $(PROGRAMS) yw_desktop
 	rm -f $(BUILD)/yearwise_*.deb
-	cd $(BUILD) && cpack
+	cd $(BUILD) && umask 022 && cpack
 	@cd $(BUILD) && $(CURDIR)/scripts/release-sign sums . $$(ls yearwise_*.deb)
+
+# The shipped files built again from a copy of the tree, in another folder,
+# under another TZ, locale and umask, and compared byte for byte with
+# these: the .deb and, where the Windows part can be built, both builds'
+# programs, both zips and the setup program (scripts/reproducible).
+reproducible: package
+	@if $(WIN_READY) win32 && $(WIN_READY) win64; then \
+	  $(MAKE) --no-print-directory windows-package && \
+	  scripts/reproducible check --work $(REPRO_BUILD) --cmake-flags="$(CMAKE_FLAGS)" --linux $(BUILD) \
+	    --win32 $(WIN_BUILD) --win64 $(WIN64_BUILD); \
+	else \
+	  echo "reproducible: the Windows files are not compared (above: why)"; \
+	  scripts/reproducible check --work $(REPRO_BUILD) --cmake-flags="$(CMAKE_FLAGS)" --linux $(BUILD); \
+	fi
 
 # The Windows figures need the Windows build; without a cross compiler or
 # Wine the bench says it skipped them.
@@ -165,4 +190,4 @@ bench: build
 	@scripts/bench $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(WIN64_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(WIN64_BUILD) $(REPRO_BUILD)
