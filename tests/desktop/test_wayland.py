@@ -158,7 +158,12 @@ class WithoutWaylandsPlugin(unittest.TestCase):
     def test_an_x_display_beside_it_is_used_instead(self):
         if shutil.which("Xvfb") is None:
             self.skipTest("Xvfb is not installed")
-        n = next(n for n in range(150, 250) if not os.path.exists(f"/tmp/.X11-unix/X{n}"))
+        # An X server of another mount namespace on the same network shows no
+        # socket file here but holds the abstract name, where Xvfb listens too.
+        with open("/proc/net/unix") as f:
+            abstract = {line.split()[-1] for line in f}
+        n = next(n for n in range(150, 250)
+                 if not os.path.exists(f"/tmp/.X11-unix/X{n}") and f"@/tmp/.X11-unix/X{n}" not in abstract)
         xvfb = subprocess.Popen(["Xvfb", f":{n}", "-noreset", "-nolisten", "tcp", "-screen", "0", "800x600x24"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(lambda: (xvfb.terminate(), xvfb.wait()))

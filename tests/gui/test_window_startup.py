@@ -19,10 +19,58 @@ PROGRAM = None
 TITLE = "Yearwise \\*Freeware by Brenmor\\*"
 
 
-def free_display():
+def abstract_x_sockets():
+    """Display numbers whose abstract X socket is bound in this network namespace.
+
+    libxcb connects to "@/tmp/.X11-unix/X<n>" before the path, and an X
+    server of another mount namespace sharing the network (a container, a
+    clean root with a /tmp of its own) shows no lock file or socket here."""
+    numbers = set()
+    try:
+        with open("/proc/net/unix") as f:
+            for line in f:
+                name = line.split()[-1]
+                if name.startswith("@/tmp/.X11-unix/X") and name[17:].isdigit():
+                    numbers.add(int(name[17:]))
+    except OSError:
+        pass
+    return numbers
+
+
+def free_displays():
+    taken = abstract_x_sockets()
     for n in range(150, 250):
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            return n
+        if n not in taken and not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            yield n
+
+
+def free_display():
+    for n in free_displays():
+        return n
+    raise RuntimeError("no free display number")
+
+
+def dead_display(test):
+    """A display number whose sockets are bound and never accepted on.
+
+    Both names an X client tries are held, the abstract one and the path,
+    so no X server can take the number while the test runs."""
+    os.makedirs("/tmp/.X11-unix", exist_ok=True)
+    for n in free_displays():
+        held = []
+        try:
+            for address in (f"\0/tmp/.X11-unix/X{n}", f"/tmp/.X11-unix/X{n}"):
+                s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                held.append(s)
+                s.bind(address)
+        except OSError:  # taken since it was looked at
+            for s in held:
+                s.close()
+            continue
+        test.addCleanup(os.unlink, f"/tmp/.X11-unix/X{n}")
+        for s in held:
+            test.addCleanup(s.close)
+        return n
     raise RuntimeError("no free display number")
 
 
@@ -67,13 +115,8 @@ class DisplayThatCannotBeOpened(unittest.TestCase):
         return r, os.listdir(work)
 
     def test_one_line_and_exit_1_without_a_core_file(self):
-        n = free_display()
-        # A dead X server: its socket is there, nobody accepts on it.
-        os.makedirs("/tmp/.X11-unix", exist_ok=True)
-        dead = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        dead.bind(f"/tmp/.X11-unix/X{n}")
-        self.addCleanup(os.unlink, f"/tmp/.X11-unix/X{n}")
-        self.addCleanup(dead.close)
+        # A dead X server: its sockets are there, nobody accepts on them.
+        n = dead_display(self)
         cases = [
             (clean_env(DISPLAY=":999"), b"yearwise: cannot open the display :999\n"),
             (clean_env(DISPLAY=f":{n}"), f"yearwise: cannot open the display :{n}\n".encode()),
