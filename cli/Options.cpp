@@ -26,8 +26,8 @@ constexpr OptionSpec kOptions[] = {
     {Id::version, 'V', "version", nullptr},
 };
 
-std::string nameOf(const OptionSpec& spec, bool asLong) {
-    return asLong ? std::string("--") + spec.longName : std::string("-") + spec.shortName;
+std::string nameOf(const OptionSpec& known, bool asLong) {
+    return asLong ? std::string("--") + known.longName : std::string("-") + known.shortName;
 }
 
 std::optional<std::string> setFormat(CliOptions& o, const std::string& name, const std::string& given) {
@@ -39,14 +39,14 @@ std::optional<std::string> setFormat(CliOptions& o, const std::string& name, con
     return std::nullopt;
 }
 
-std::optional<std::string> apply(CliOptions& o, const OptionSpec& spec, const std::string& given,
+std::optional<std::string> apply(CliOptions& o, const OptionSpec& known, const std::string& given,
                                  const std::string* value) {
     auto once = [&](std::optional<std::string>& slot) -> std::optional<std::string> {
         if (slot) return given + " given twice";
         slot = *value;
         return std::nullopt;
     };
-    switch (spec.id) {
+    switch (known.id) {
     case Id::watch: o.watch = true; return std::nullopt;
     case Id::json: return setFormat(o, "json", given);
     case Id::help: o.help = true; return std::nullopt;
@@ -86,33 +86,33 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Cl
         } else if (a.rfind("--", 0) == 0) {
             const std::size_t eq = a.find('=');
             const std::string name = a.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
-            const OptionSpec* spec = nullptr;
+            const OptionSpec* known = nullptr;
             for (const OptionSpec& s : kOptions)
-                if (name == s.longName) spec = &s;
-            if (!spec) return "unknown option " + ShownArgument(eq == std::string::npos ? a : a.substr(0, eq));
-            const std::string given = nameOf(*spec, true);
+                if (name == s.longName) known = &s;
+            if (!known) return "unknown option " + ShownArgument(eq == std::string::npos ? a : a.substr(0, eq));
+            const std::string given = nameOf(*known, true);
             std::string value;
-            if (!spec->valueName) {
+            if (!known->valueName) {
                 if (eq != std::string::npos) return given + " takes no value";
             } else if (eq != std::string::npos) {
                 value = a.substr(eq + 1);
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                return given + " needs " + spec->valueName;
+                return given + " needs " + known->valueName;
             }
-            if (auto fault = apply(o, *spec, given, spec->valueName ? &value : nullptr)) return fault;
+            if (auto fault = apply(o, *known, given, known->valueName ? &value : nullptr)) return fault;
         } else {
             // A cluster of short options; one that takes a value takes the
             // rest of the cluster, or the next argument.
             for (std::size_t j = 1; j < a.size(); ++j) {
-                const OptionSpec* spec = nullptr;
+                const OptionSpec* known = nullptr;
                 for (const OptionSpec& s : kOptions)
-                    if (s.shortName != 0 && a[j] == s.shortName) spec = &s;
-                if (!spec) return "unknown option -" + ShownArgument(a.substr(j, 1)) + (a.size() > 2 ? " in " + ShownArgument(a) : "");
-                const std::string given = nameOf(*spec, false);
-                if (!spec->valueName) {
-                    if (auto fault = apply(o, *spec, given, nullptr)) return fault;
+                    if (s.shortName != 0 && a[j] == s.shortName) known = &s;
+                if (!known) return "unknown option -" + ShownArgument(a.substr(j, 1)) + (a.size() > 2 ? " in " + ShownArgument(a) : "");
+                const std::string given = nameOf(*known, false);
+                if (!known->valueName) {
+                    if (auto fault = apply(o, *known, given, nullptr)) return fault;
                     continue;
                 }
                 std::string value;
@@ -121,9 +121,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Cl
                 } else if (i + 1 < args.size()) {
                     value = args[++i];
                 } else {
-                    return given + " needs " + spec->valueName;
+                    return given + " needs " + known->valueName;
                 }
-                if (auto fault = apply(o, *spec, given, &value)) return fault;
+                if (auto fault = apply(o, *known, given, &value)) return fault;
                 break;
             }
         }
