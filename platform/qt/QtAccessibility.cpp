@@ -6,6 +6,7 @@
 #include "QtBackend.h"
 #include "QtDialogWindow.h"
 #include "QtEditText.h"
+#include "QtTextReading.h"
 #include "QtUpDown.h"
 
 #include <QAccessible>
@@ -215,8 +216,17 @@ public:
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+        WholeRun(characterCount(), offset, start, end);
         return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        return SingleLineAt(Edit()->text(), offset, b, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        return SingleLineBefore(Edit()->text(), offset, b, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        return SingleLineAfter(Edit()->text(), offset, b, start, end);
     }
 
     // Text written through the accessibility interface takes the route of
