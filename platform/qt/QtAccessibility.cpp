@@ -67,7 +67,7 @@ bool IsSeparator(const QWidget* w) {
 
 bool IsTextLabel(const QWidget* w) { return Kind(w) == ControlKind::Label; }
 
-// The label that names a field or check box (ControlKinds.h), or nullptr.
+// The label that names a field (ControlKinds.h), or nullptr.
 QLabel* LabelOf(QWidget* control) {
     const ControlRecord* r = Record(control);
     return r ? static_cast<QLabel*>(r->label) : nullptr;

@@ -173,13 +173,13 @@ class AccessibilityTree(Program):
                 self.assertEqual(self.named(name).description, description)
 
 
-    def test_fields_check_box_and_figures_are_labelled_by_their_labels(self):
+    def test_fields_and_figures_are_labelled_by_their_labels_and_the_check_box_by_its_own_text(self):
         labels = {c.name: c for c in self.children if c.getRoleName() == "label"}
         group = [c for c in self.children if c.getRoleName() == "panel"]
         self.assertEqual(len(group), 1)
         expected = {
             "Month": "Month:", "Day": "Day:", "Year": "Year:",
-            "Hour": "Time:", "Minute": "Time:", "Second": "Time:", "AM": "Time:",
+            "Hour": "Time:", "Minute": "Time:", "Second": "Time:",
             "Age": "Age:", "Total Years": "Total Years:", "Total Months": "Total Months:",
             "Total Weeks": "Total Weeks:", "Total Days": "Total Days:", "Total Hours": "Total Hours:",
             "Total Minutes": "Total Minutes:", "Total Seconds": "Total Seconds:",
@@ -194,8 +194,8 @@ class AccessibilityTree(Program):
                 self.assertEqual([o.name for o in by[1:]], [group[0].name] if name in FIGURES else [])
                 self.assertIn(name, [o.name for o in relation_targets(labels[label], pyatspi.RELATION_LABEL_FOR)])
         self.assertEqual([o.name for o in relation_targets(labels["Time:"], pyatspi.RELATION_LABEL_FOR)],
-                         ["Hour", "Minute", "Second", "AM"])
-        for name in ("Home page", "E-mail", "Calculate"):
+                         ["Hour", "Minute", "Second"])
+        for name in ("Home page", "E-mail", "Calculate", "AM"):
             with self.subTest(name):
                 self.assertEqual(relation_targets(self.named(name), pyatspi.RELATION_LABELLED_BY), [])
 
