@@ -24,9 +24,20 @@ QAccessible::UpdateHandler g_nextUpdateHandler = nullptr;
 // The read-only figures are rewritten twice a second; a screen reader told
 // of every change would never stop talking. Their changes are passed on
 // only while the field has the focus, where the user asked to hear it.
+void PassOn(QAccessibleEvent* event);
+
 void QuietFigures(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::TextCaretMoved && BeingRewritten() != nullptr && event->object() == BeingRewritten())
+    const bool rewritten = BeingRewritten() != nullptr && event->object() == BeingRewritten();
+    // The caret and the selection as a rewrite leaves them are told once,
+    // by FieldRewrite, and only where they changed.
+    if (rewritten && (event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged))
         return;
+    // A field drops its selection as it loses the focus: no news for a
+    // reader, who is already on the next control.
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        if (auto* edit = qobject_cast<QLineEdit*>(event->object()); edit && !edit->hasFocus() && !edit->hasSelectedText())
+            return;
+    }
     switch (event->type()) {
     case QAccessible::TextUpdated:
     case QAccessible::TextInserted:
@@ -37,6 +48,18 @@ void QuietFigures(QAccessibleEvent* event) {
         break;
     default: break;
     }
+    if (rewritten && event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        const ChangedStretch c = ChangedStretchOf(update->textRemoved(), update->textInserted());
+        if (c.removed.isEmpty() && c.inserted.isEmpty()) return;
+        QAccessibleTextUpdateEvent narrowed(event->object(), update->changePosition() + c.offset, c.removed, c.inserted);
+        PassOn(&narrowed);
+        return;
+    }
+    PassOn(event);
+}
+
+void PassOn(QAccessibleEvent* event) {
     if (ws::TestObserver* o = ws::Observer()) {
         if (auto* w = qobject_cast<QWidget*>(event->object())) o->NoticePassedOn(ToHandle(w));
     }
