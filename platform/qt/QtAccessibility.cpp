@@ -6,6 +6,7 @@
 #include "QtBackend.h"
 #include "QtDialogWindow.h"
 #include "QtEditText.h"
+#include "QtTextGroup.h"
 #include "QtTextReading.h"
 #include "QtUpDown.h"
 
@@ -305,7 +306,8 @@ public:
 };
 
 // A dialog whose up-downs are parts of their fields: they are left out of
-// its children, and so are the separators between fields.
+// its children, and so are the separators between fields and the lines of
+// a captionless frame, which is read as one text.
 class DialogAccessible : public QAccessibleWidget {
 public:
     explicit DialogAccessible(DialogWindow* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
@@ -332,7 +334,7 @@ private:
     QList<QWidget*> Children() const {
         QList<QWidget*> out;
         for (QWidget* w : static_cast<DialogWindow*>(widget())->Controls())
-            if (ExactCast<UpDown>(w) == nullptr && !IsSeparator(w)) out.append(w);
+            if (ExactCast<UpDown>(w) == nullptr && !IsSeparator(w) && TextGroupOf(w) == nullptr) out.append(w);
         if (Announcer* a = AnnouncerOf(widget()); a && a->isVisible()) out.append(a);
         return out;
     }
@@ -343,6 +345,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* a = ExactCast<Announcer>(object)) return NewAnnouncerAccessible(a);
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || DialogOf(widget) == nullptr || widget->isWindow()) return nullptr;
+    if (auto* group = qobject_cast<QGroupBox*>(object); group && IsTextGroup(group))
+        return MakeTextGroupAccessible(group);
     if (auto* label = qobject_cast<QLabel*>(object); label && IsTextLabel(label)) return new LabelText(label);
     if (auto* check = qobject_cast<QCheckBox*>(object)) return new CheckField(check);
     auto* edit = qobject_cast<QLineEdit*>(object);
