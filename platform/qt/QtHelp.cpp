@@ -7,6 +7,8 @@
 // links and headings are objects of their own (the toolkit's text view
 // offers neither), and Tab and Enter move between and follow the links.
 #include "QtBackend.h"
+#include "QtHelpText.h"
+#include "QtTextReading.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -151,13 +153,6 @@ void CaretToPart(HelpView* view, const QString& anchor) {
     }
 }
 
-QString TextBetween(const QTextDocument* doc, int start, int end) {
-    QTextCursor c(const_cast<QTextDocument*>(doc));
-    c.setPosition(start);
-    c.setPosition(end, QTextCursor::KeepAnchor);
-    return c.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-}
-
 class PageAccessible;
 
 // A link or heading of the page: an object without a widget of its own.
@@ -295,7 +290,7 @@ public:
         View()->setTextCursor(c);
     }
     QString text(int start, int end) const override {
-        return TextBetween(View()->document(), Clamp(start), Clamp(end));
+        return qtws::PageText(View()->document(), Clamp(start), Clamp(end));
     }
     int characterCount() const override { return View()->document()->characterCount() - 1; }
     QRect characterRect(int offset) const override {
@@ -314,8 +309,33 @@ public:
         View()->ensureCursorVisible();
     }
     QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+        qtws::WholeRun(characterCount(), offset, start, end);
         return {};
+    }
+    // Lines as the view shows them; words and the rest from the plain text.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        if (b == QAccessible::LineBoundary) return qtws::PageLineAt(View()->document(), offset, start, end);
+        return QAccessibleTextInterface::textAtOffset(offset, b, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        if (b != QAccessible::LineBoundary) return QAccessibleTextInterface::textBeforeOffset(offset, b, start, end);
+        int s = 0, e = 0;
+        qtws::PageLineAt(View()->document(), offset, &s, &e);
+        if (s <= 0) {
+            *start = *end = -1;
+            return {};
+        }
+        return qtws::PageLineAt(View()->document(), s - 1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        if (b != QAccessible::LineBoundary) return QAccessibleTextInterface::textAfterOffset(offset, b, start, end);
+        int s = 0, e = 0;
+        qtws::PageLineAt(View()->document(), offset, &s, &e);
+        if (e < 0 || e >= characterCount()) {
+            *start = *end = -1;
+            return {};
+        }
+        return qtws::PageLineAt(View()->document(), e, start, end);
     }
 
 private:

@@ -1,0 +1,53 @@
+#include "QtHelpText.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace qtws {
+
+QString PageText(const QTextDocument* doc, int start, int end) {
+    QTextCursor c(const_cast<QTextDocument*>(doc));
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    QString text = c.selectedText();
+    for (QChar& ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1) ch = u'\n';
+        else if (u == QChar::Nbsp) ch = u' ';
+    }
+    return text;
+}
+
+QString PageLineAt(const QTextDocument* doc, int offset, int* start, int* end) {
+    const int last = doc->characterCount() - 1;
+    if (offset < 0 || offset > last) {
+        *start = *end = -1;
+        return {};
+    }
+    const QTextBlock block = doc->findBlock(std::min(offset, std::max(0, last - 1)));
+    const QTextLayout* layout = block.layout();
+    const int within = offset - block.position();
+    int from = 0, length = block.length() - 1;
+    if (layout != nullptr && layout->lineCount() > 0) {
+        QTextLine line = layout->lineForTextPosition(std::clamp(within, 0, std::max(0, block.length() - 1)));
+        if (!line.isValid()) line = layout->lineAt(layout->lineCount() - 1);
+        from = line.textStart();
+        length = line.textLength();
+    }
+    *start = block.position() + from;
+    // The line's end, and the block's line end after its last line.
+    *end = std::min(last, *start + length + (from + length >= block.length() - 1 ? 1 : 0));
+    // A table's or frame's marker ends a line too.
+    QString text = PageText(doc, *start, *end);
+    if (const qsizetype cut = text.indexOf(u'\n'); cut >= 0 && cut + 1 < text.size()) {
+        text.truncate(cut + 1);
+        *end = *start + static_cast<int>(text.size());
+    }
+    return text;
+}
+
+}  // namespace qtws

@@ -1,0 +1,14 @@
+// The help page's text as a screen reader reads it: plain characters, one
+// per document position (the toolkit's frame and table markers become line
+// ends), and lines as the view lays them out, a table cell's own included.
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+namespace qtws {
+QString PageText(const QTextDocument* doc, int start, int end);
+// The laid-out line holding `offset` (the end of the text: the last line).
+QString PageLineAt(const QTextDocument* doc, int offset, int* start, int* end);
+}  // namespace qtws
