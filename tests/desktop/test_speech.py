@@ -80,7 +80,9 @@ class Heard(unittest.TestCase):
     def test_the_am_box_is_called_am_and_no_tab_says_text_unselected(self):
         said = []
         for _ in range(5):
+            # Listening to the end, as a user does, before the next key.
             said += self.press("Tab", until=lambda s: "spin button" in s or "check box" in s)
+            said += self.speech.settle(time.time())
         said += self.tab_to("AM")
         self.assertIn("AM check box checked.", said)
         self.assertEqual([s for s in said if s.startswith("Time: check box")], [])
