@@ -13,8 +13,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -69,7 +71,9 @@ public:
         setObjectName(QStringLiteral("yearwise-help"));
         setCentralWidget(m_view);
         setFocusProxy(m_view);
-        resize(560, 520);
+        const QFontMetrics fm(m_view->font());
+        resize(qtws::HelpWindowSize(fm.averageCharWidth(), fm.lineSpacing(),
+                                    screen() ? screen()->availableGeometry() : QRect()));
     }
     HelpView* View() const { return m_view; }
 

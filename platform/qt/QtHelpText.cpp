@@ -50,4 +50,11 @@ QString PageLineAt(const QTextDocument* doc, int offset, int* start, int* end) {
     return text;
 }
 
+QSize HelpWindowSize(int averageCharWidth, int lineSpacing, const QRect& workArea) {
+    const QSize wanted(80 * std::max(1, averageCharWidth), 35 * std::max(1, lineSpacing));
+    if (!workArea.isValid()) return wanted;
+    const QSize room(workArea.width() * 9 / 10, workArea.height() * 9 / 10);
+    return wanted.boundedTo(room).expandedTo(QSize(1, 1));
+}
+
 }  // namespace qtws

@@ -3,6 +3,8 @@
 // ends), and lines as the view lays them out, a table cell's own included.
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QTextDocument;
@@ -11,4 +13,9 @@ namespace qtws {
 QString PageText(const QTextDocument* doc, int start, int end);
 // The laid-out line holding `offset` (the end of the text: the last line).
 QString PageLineAt(const QTextDocument* doc, int offset, int* start, int* end);
+
+// The help window's size: about 80 characters by 35 lines of the desktop's
+// font, within nine tenths of the screen's work area (the rest left for the
+// window's frame and title bar), whatever the screen and the font.
+QSize HelpWindowSize(int averageCharWidth, int lineSpacing, const QRect& workArea);
 }  // namespace qtws
