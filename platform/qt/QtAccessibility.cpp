@@ -29,9 +29,12 @@ void PassOn(QAccessibleEvent* event);
 
 void QuietFigures(QAccessibleEvent* event) {
     const bool rewritten = BeingRewritten() != nullptr && event->object() == BeingRewritten();
+    const bool arriving = Arriving() != nullptr && event->object() == Arriving();
     // The caret and the selection as a rewrite leaves them are told once,
-    // by FieldRewrite, and only where they changed.
-    if (rewritten && (event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged))
+    // by FieldRewrite, and only where they changed; a field's arrival, by
+    // its focus notice.
+    if ((rewritten || arriving) &&
+        (event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged))
         return;
     // A field drops its selection as it loses the focus: no news for a
     // reader, who is already on the next control.

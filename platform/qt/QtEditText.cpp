@@ -9,6 +9,7 @@ namespace qtws {
 
 namespace {
 QLineEdit* g_rewriting = nullptr;  // the field whose text is being replaced
+QLineEdit* g_arriving = nullptr;   // the field taking the focus
 }  // namespace
 
 void SetEditText(QLineEdit* edit, const QString& text) {
@@ -42,6 +43,12 @@ FieldRewrite::~FieldRewrite() {
 }
 
 const QLineEdit* BeingRewritten() { return g_rewriting; }
+
+FieldArrival::FieldArrival(QLineEdit* edit) : m_outer(g_arriving) { g_arriving = edit; }
+
+FieldArrival::~FieldArrival() { g_arriving = m_outer; }
+
+const QLineEdit* Arriving() { return g_arriving; }
 
 ChangedStretch ChangedStretchOf(const QString& before, const QString& after) {
     qsizetype head = 0;

@@ -36,6 +36,21 @@ private:
 // The field whose text is being replaced now, or nullptr.
 const QLineEdit* BeingRewritten();
 
+// While a field takes the focus, its caret and selection notices are held
+// back: the focus notice that follows carries them.
+class FieldArrival {
+public:
+    explicit FieldArrival(QLineEdit* edit);
+    ~FieldArrival();
+    FieldArrival(const FieldArrival&) = delete;
+    FieldArrival& operator=(const FieldArrival&) = delete;
+
+private:
+    QLineEdit* m_outer;
+};
+// The field taking the focus now, or nullptr.
+const QLineEdit* Arriving();
+
 // A rewrite told as the stretch that changed, not as the whole text gone
 // and come back: a reader that held the old text selected would report
 // the selection deleted, and speak the new text as selected, at every tick.
