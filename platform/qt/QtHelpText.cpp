@@ -1,7 +1,6 @@
 #include "QtHelpText.h"
 
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -10,14 +9,18 @@
 namespace qtws {
 
 QString PageText(const QTextDocument* doc, int start, int end) {
-    QTextCursor c(const_cast<QTextDocument*>(doc));
-    c.setPosition(start);
-    c.setPosition(end, QTextCursor::KeepAnchor);
-    QString text = c.selectedText();
-    for (QChar& ch : text) {
+    // Position by position: a cursor's selected text across table cells
+    // leaves out the cells' ends, and would no longer match the positions.
+    QString text;
+    text.reserve(std::max(0, end - start));
+    for (int at = start; at < end; ++at) {
+        QChar ch = doc->characterAt(at);
         const char16_t u = ch.unicode();
-        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1) ch = u'\n';
-        else if (u == QChar::Nbsp) ch = u' ';
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1 || u == 0xFDEF)
+            ch = u'\n';
+        else if (u == QChar::Nbsp)
+            ch = u' ';
+        text.append(ch);
     }
     return text;
 }
