@@ -1,8 +1,10 @@
 #include "QtHelpText.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -32,6 +34,16 @@ QString PageLineAt(const QTextDocument* doc, int offset, int* start, int* end) {
         return {};
     }
     const QTextBlock block = doc->findBlock(std::min(offset, std::max(0, last - 1)));
+    // In a table a line is a row, its cells one after the other, as the
+    // eye reads it across.
+    if (QTextTable* table = QTextCursor(block).currentTable()) {
+        const QTextTableCell cell = table->cellAt(block.position());
+        if (cell.isValid()) {
+            *start = table->cellAt(cell.row(), 0).firstPosition();
+            *end = std::min(last, table->cellAt(cell.row(), table->columns() - 1).lastPosition() + 1);
+            return PageText(doc, *start, *end);
+        }
+    }
     const QTextLayout* layout = block.layout();
     const int within = offset - block.position();
     int from = 0, length = block.length() - 1;

@@ -85,7 +85,8 @@ class TextReading(unittest.TestCase):
         self.assertNotIn("\u2029", whole)
         self.assertEqual(attribute_runs(text)[-1][1], text.characterCount)
         # From the part's heading, line by line: the heading alone, the next
-        # heading alone, then the table's first row, not the table whole.
+        # heading alone, then the table's first row, cell by cell, not the
+        # table whole.
         caret = text.caretOffset
         lines = []
         at = caret
@@ -95,7 +96,7 @@ class TextReading(unittest.TestCase):
             at = end
         self.assertEqual(lines[0], "The main window")
         self.assertEqual(lines[1], "Entering the birth date and time")
-        self.assertIn(lines[2], ("Field", "Field\nWhat to enter"))
+        self.assertEqual(lines[2], "Field\nWhat to enter")
         # A paragraph is read as the lines it wraps into.
         start = whole.index("The fields take digits only.")
         paragraph = whole[start:whole.index("\n", start)]
