@@ -86,28 +86,6 @@ QPointer<HelpWindow>& OpenWindow() {
     return window;
 }
 
-// Where the part named `anchor` begins: its heading (the first heading
-// block at or after the anchor), else the anchor itself; -1 when the page
-// has no such anchor.
-int PartStart(const QTextDocument* doc, const QString& anchor) {
-    if (anchor.isEmpty()) return -1;
-    // The heading that holds or follows `at`, else `at`.
-    const auto headingFrom = [](QTextBlock b, int at) {
-        for (QTextBlock h = b; h.isValid(); h = h.next())
-            if (h.blockFormat().headingLevel() > 0) return std::max(h.position(), at);
-        return at;
-    };
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        // An empty anchor at a block's start lives in the block's format.
-        if (b.charFormat().anchorNames().contains(anchor)) return headingFrom(b, b.position());
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (f.isValid() && f.charFormat().anchorNames().contains(anchor)) return headingFrom(b, f.position());
-        }
-    }
-    return -1;
-}
-
 // A stretch of the page that is an object for a screen reader: a link
 // (with its target) or a heading (with its level).
 struct PageItem {
@@ -144,7 +122,7 @@ QList<PageItem> PageItems(const QTextDocument* doc) {
 
 // The caret at the part's heading, which the view shows at its top.
 void CaretToPart(HelpView* view, const QString& anchor) {
-    const int start = PartStart(view->document(), anchor);
+    const int start = qtws::PartStart(view->document(), anchor);
     if (start < 0) return;
     QTextCursor c(view->document());
     c.setPosition(start);
@@ -322,24 +300,12 @@ public:
         return QAccessibleTextInterface::textAtOffset(offset, b, start, end);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
-        if (b != QAccessible::LineBoundary) return QAccessibleTextInterface::textBeforeOffset(offset, b, start, end);
-        int s = 0, e = 0;
-        qtws::PageLineAt(View()->document(), offset, &s, &e);
-        if (s <= 0) {
-            *start = *end = -1;
-            return {};
-        }
-        return qtws::PageLineAt(View()->document(), s - 1, start, end);
+        if (b == QAccessible::LineBoundary) return qtws::PageLineBefore(View()->document(), offset, start, end);
+        return QAccessibleTextInterface::textBeforeOffset(offset, b, start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
-        if (b != QAccessible::LineBoundary) return QAccessibleTextInterface::textAfterOffset(offset, b, start, end);
-        int s = 0, e = 0;
-        qtws::PageLineAt(View()->document(), offset, &s, &e);
-        if (e < 0 || e >= characterCount()) {
-            *start = *end = -1;
-            return {};
-        }
-        return qtws::PageLineAt(View()->document(), e, start, end);
+        if (b == QAccessible::LineBoundary) return qtws::PageLineAfter(View()->document(), offset, start, end);
+        return QAccessibleTextInterface::textAfterOffset(offset, b, start, end);
     }
 
 private:

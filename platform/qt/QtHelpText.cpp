@@ -65,6 +65,45 @@ QString PageLineAt(const QTextDocument* doc, int offset, int* start, int* end) {
     return text;
 }
 
+QString PageLineBefore(const QTextDocument* doc, int offset, int* start, int* end) {
+    int s = 0, e = 0;
+    PageLineAt(doc, offset, &s, &e);
+    if (s <= 0) {
+        *start = *end = -1;
+        return {};
+    }
+    return PageLineAt(doc, s - 1, start, end);
+}
+
+QString PageLineAfter(const QTextDocument* doc, int offset, int* start, int* end) {
+    int s = 0, e = 0;
+    PageLineAt(doc, offset, &s, &e);
+    if (e < 0 || e >= doc->characterCount() - 1) {
+        *start = *end = -1;
+        return {};
+    }
+    return PageLineAt(doc, e, start, end);
+}
+
+int PartStart(const QTextDocument* doc, const QString& anchor) {
+    if (anchor.isEmpty()) return -1;
+    // The heading that holds or follows `at`, else `at`.
+    const auto headingFrom = [](QTextBlock b, int at) {
+        for (QTextBlock h = b; h.isValid(); h = h.next())
+            if (h.blockFormat().headingLevel() > 0) return std::max(h.position(), at);
+        return at;
+    };
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        // An empty anchor at a block's start lives in the block's format.
+        if (b.charFormat().anchorNames().contains(anchor)) return headingFrom(b, b.position());
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.isValid() && f.charFormat().anchorNames().contains(anchor)) return headingFrom(b, f.position());
+        }
+    }
+    return -1;
+}
+
 QSize HelpWindowSize(int averageCharWidth, int lineSpacing, const QRect& workArea) {
     const QSize wanted(80 * std::max(1, averageCharWidth), 35 * std::max(1, lineSpacing));
     if (!workArea.isValid()) return wanted;
