@@ -22,11 +22,11 @@ namespace qtws {
 namespace {
 QAccessible::UpdateHandler g_nextUpdateHandler = nullptr;
 
+void PassOn(QAccessibleEvent* event);
+
 // The read-only figures are rewritten twice a second; a screen reader told
 // of every change would never stop talking. Their changes are passed on
 // only while the field has the focus, where the user asked to hear it.
-void PassOn(QAccessibleEvent* event);
-
 void QuietFigures(QAccessibleEvent* event) {
     const bool rewritten = BeingRewritten() != nullptr && event->object() == BeingRewritten();
     const bool arriving = Arriving() != nullptr && event->object() == Arriving();
