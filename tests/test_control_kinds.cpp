@@ -96,15 +96,15 @@ TEST(ControlKinds, LinksUpDownsLabelsAccessKeysAndTheDefaultButton) {
     // input fields; the access key moves to the first field it names.
     EXPECT_EQ(at(1).label, 0);
     EXPECT_EQ(at(4).label, 0);
-    EXPECT_EQ(at(6).label, 0);
     EXPECT_EQ(at(0).keyTarget, 1);
-    // Buttons are named by their own text; a figure by the label before it,
-    // not by the figure before it.
+    // Buttons and check boxes are named by their own text; a figure by the
+    // label before it, not by the figure before it.
+    EXPECT_EQ(at(6).label, -1);
     EXPECT_EQ(at(7).label, -1);
     EXPECT_EQ(at(9).label, 8);
     EXPECT_EQ(at(10).label, -1);
     EXPECT_EQ(at(8).keyTarget, -1);   // no access key
-    EXPECT_EQ(at(12).keyTarget, -1);  // no field or check box after it
+    EXPECT_EQ(at(12).keyTarget, -1);  // no field after it
     EXPECT_EQ(links.defaultButton, 7);
 }
 

@@ -6,6 +6,8 @@
 #include "QtBackend.h"
 #include "QtDialogWindow.h"
 #include "QtEditText.h"
+#include "QtTextGroup.h"
+#include "QtTextReading.h"
 #include "QtUpDown.h"
 
 #include <QAccessible>
@@ -20,12 +22,26 @@ namespace qtws {
 namespace {
 QAccessible::UpdateHandler g_nextUpdateHandler = nullptr;
 
+void PassOn(QAccessibleEvent* event);
+
 // The read-only figures are rewritten twice a second; a screen reader told
 // of every change would never stop talking. Their changes are passed on
 // only while the field has the focus, where the user asked to hear it.
 void QuietFigures(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::TextCaretMoved && BeingRewritten() != nullptr && event->object() == BeingRewritten())
+    const bool rewritten = BeingRewritten() != nullptr && event->object() == BeingRewritten();
+    const bool arriving = Arriving() != nullptr && event->object() == Arriving();
+    // The caret and the selection as a rewrite leaves them are told once,
+    // by FieldRewrite, and only where they changed; a field's arrival, by
+    // its focus notice.
+    if ((rewritten || arriving) &&
+        (event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged))
         return;
+    // A field drops its selection as it loses the focus: no news for a
+    // reader, who is already on the next control.
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        if (auto* edit = qobject_cast<QLineEdit*>(event->object()); edit && !edit->hasFocus() && !edit->hasSelectedText())
+            return;
+    }
     switch (event->type()) {
     case QAccessible::TextUpdated:
     case QAccessible::TextInserted:
@@ -36,6 +52,18 @@ void QuietFigures(QAccessibleEvent* event) {
         break;
     default: break;
     }
+    if (rewritten && event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        const ChangedStretch c = ChangedStretchOf(update->textRemoved(), update->textInserted());
+        if (c.removed.isEmpty() && c.inserted.isEmpty()) return;
+        QAccessibleTextUpdateEvent narrowed(event->object(), update->changePosition() + c.offset, c.removed, c.inserted);
+        PassOn(&narrowed);
+        return;
+    }
+    PassOn(event);
+}
+
+void PassOn(QAccessibleEvent* event) {
     if (ws::TestObserver* o = ws::Observer()) {
         if (auto* w = qobject_cast<QWidget*>(event->object())) o->NoticePassedOn(ToHandle(w));
     }
@@ -66,7 +94,7 @@ bool IsSeparator(const QWidget* w) {
 
 bool IsTextLabel(const QWidget* w) { return Kind(w) == ControlKind::Label; }
 
-// The label that names a field or check box (ControlKinds.h), or nullptr.
+// The label that names a field (ControlKinds.h), or nullptr.
 QLabel* LabelOf(QWidget* control) {
     const ControlRecord* r = Record(control);
     return r ? static_cast<QLabel*>(r->label) : nullptr;
@@ -215,8 +243,17 @@ public:
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+        WholeRun(characterCount(), offset, start, end);
         return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        return SingleLineAt(Edit()->text(), offset, b, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        return SingleLineBefore(Edit()->text(), offset, b, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        return SingleLineAfter(Edit()->text(), offset, b, start, end);
     }
 
     // Text written through the accessibility interface takes the route of
@@ -272,7 +309,8 @@ public:
 };
 
 // A dialog whose up-downs are parts of their fields: they are left out of
-// its children, and so are the separators between fields.
+// its children, and so are the separators between fields and the lines of
+// a captionless frame, which is read as one text.
 class DialogAccessible : public QAccessibleWidget {
 public:
     explicit DialogAccessible(DialogWindow* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
@@ -299,7 +337,7 @@ private:
     QList<QWidget*> Children() const {
         QList<QWidget*> out;
         for (QWidget* w : static_cast<DialogWindow*>(widget())->Controls())
-            if (ExactCast<UpDown>(w) == nullptr && !IsSeparator(w)) out.append(w);
+            if (ExactCast<UpDown>(w) == nullptr && !IsSeparator(w) && TextGroupOf(w) == nullptr) out.append(w);
         if (Announcer* a = AnnouncerOf(widget()); a && a->isVisible()) out.append(a);
         return out;
     }
@@ -310,6 +348,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* a = ExactCast<Announcer>(object)) return NewAnnouncerAccessible(a);
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || DialogOf(widget) == nullptr || widget->isWindow()) return nullptr;
+    if (auto* group = qobject_cast<QGroupBox*>(object); group && IsTextGroup(group))
+        return MakeTextGroupAccessible(group);
     if (auto* label = qobject_cast<QLabel*>(object); label && IsTextLabel(label)) return new LabelText(label);
     if (auto* check = qobject_cast<QCheckBox*>(object)) return new CheckField(check);
     auto* edit = qobject_cast<QLineEdit*>(object);

@@ -2,6 +2,7 @@
 // Win32Announce.cpp: the announcer and what a screen reader meets of it.
 #pragma once
 
+#include <QApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -11,8 +12,9 @@ namespace qtws {
 
 // What a dialog announces (ws::Announce): an object of its own beneath
 // everything else, painting nothing, that a screen reader meets as a
-// notification holding one label per line. Shown anew for each
-// announcement: the "showing" change is what the reader speaks.
+// notification named by its lines. Shown anew for each announcement: the
+// "showing" change is what the reader speaks. It goes again with the next
+// focus change, so that no later reading of the window meets it, stale.
 class Announcer final : public QWidget {
 public:
     explicit Announcer(QWidget* dialog) : QWidget(dialog) {
@@ -20,6 +22,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();
+        connect(qApp, &QApplication::focusChanged, this, &QWidget::hide);
     }
     const QStringList& Lines() const { return m_lines; }
     void Say(const QString& text) {
@@ -37,7 +40,7 @@ private:
 
 // The dialog's announcer, or nullptr before its first announcement.
 Announcer* AnnouncerOf(const QWidget* dialog);
-// The announcer as a notification whose children are its lines.
+// The announcer as a notification named by its lines.
 QAccessibleInterface* NewAnnouncerAccessible(Announcer* announcer);
 
 }  // namespace qtws

@@ -52,11 +52,15 @@ void DialogWindow::WatchFirstFrame() {
 
 // Every size of the big icon goes to the window manager, which picks for
 // the task bar and HiDPI screens; the small one at 16.
+// A dialog without icons of its own (the About box) carries the program's,
+// as the message boxes and the help window do.
 void DialogWindow::ApplyIcons() {
-    if (m_bigIcon == nullptr && m_smallIcon == nullptr && windowIcon().isNull()) return;
     QIcon combined = m_bigIcon ? IconImages(m_bigIcon) : QIcon();
     if (m_smallIcon) combined.addPixmap(IconImages(m_smallIcon).pixmap(16, 16));
+    if (combined.isNull()) combined = QGuiApplication::windowIcon();
+    if (combined.isNull()) return;
     setWindowIcon(combined);
+    if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(combined);
 }
 
 HICON DialogWindow::SetIcon(WPARAM which, HICON icon) {

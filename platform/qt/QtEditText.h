@@ -2,8 +2,9 @@
 // a screen reader: one room beneath them all.
 #pragma once
 
+#include <QString>
+
 class QLineEdit;
-class QString;
 
 namespace qtws {
 
@@ -15,8 +16,9 @@ void SetEditText(QLineEdit* edit, const QString& text);
 
 // While a field's text is being replaced, the caret moves the toolkit
 // reports on the way (to the end with the new text, then back) are held
-// back; the change is told as one text notice, and one caret notice only
-// when the caret ended up elsewhere.
+// back; the change is told as one text notice of the stretch that changed,
+// and one selection or caret notice only when the selection or the caret
+// ended up elsewhere.
 class FieldRewrite {
 public:
     explicit FieldRewrite(QLineEdit* edit);
@@ -28,8 +30,36 @@ private:
     QLineEdit* m_edit;
     QLineEdit* m_outer;
     int m_cursor;
+    int m_selectionStart;
+    int m_selectionLength;
 };
 // The field whose text is being replaced now, or nullptr.
 const QLineEdit* BeingRewritten();
+
+// While a field takes the focus, its caret and selection notices are held
+// back: the focus notice that follows carries them.
+class FieldArrival {
+public:
+    explicit FieldArrival(QLineEdit* edit);
+    ~FieldArrival();
+    FieldArrival(const FieldArrival&) = delete;
+    FieldArrival& operator=(const FieldArrival&) = delete;
+
+private:
+    QLineEdit* m_outer;
+};
+// The field taking the focus now, or nullptr.
+const QLineEdit* Arriving();
+
+// A rewrite told as the stretch that changed, not as the whole text gone
+// and come back: a reader that held the old text selected would report
+// the selection deleted, and speak the new text as selected, at every tick.
+// Both texts empty: nothing changed.
+struct ChangedStretch {
+    int offset = 0;  // where the change starts, from where the rewrite starts
+    QString removed;
+    QString inserted;
+};
+ChangedStretch ChangedStretchOf(const QString& before, const QString& after);
 
 }  // namespace qtws

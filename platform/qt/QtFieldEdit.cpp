@@ -1,5 +1,7 @@
 #include "QtFieldEdit.h"
 
+#include "QtEditText.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -40,6 +42,14 @@ void FieldEdit::moveEvent(QMoveEvent* event) {
 void FieldEdit::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) ForgetBackdrop();
     QLineEdit::changeEvent(event);
+}
+
+// Tab selects the whole text on the way in; a reader hears it with the
+// focus, and a caret or selection notice of its own, read when the user
+// has already moved on, would report the text unselected.
+void FieldEdit::focusInEvent(QFocusEvent* event) {
+    const FieldArrival quiet(this);
+    QLineEdit::focusInEvent(event);
 }
 
 void FieldEdit::TakeBackdrop() {

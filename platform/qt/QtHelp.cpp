@@ -7,12 +7,16 @@
 // links and headings are objects of their own (the toolkit's text view
 // offers neither), and Tab and Enter move between and follow the links.
 #include "QtBackend.h"
+#include "QtHelpText.h"
+#include "QtTextReading.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -67,7 +71,9 @@ public:
         setObjectName(QStringLiteral("yearwise-help"));
         setCentralWidget(m_view);
         setFocusProxy(m_view);
-        resize(560, 520);
+        const QFontMetrics fm(m_view->font());
+        resize(qtws::HelpWindowSize(fm.averageCharWidth(), fm.lineSpacing(),
+                                    screen() ? screen()->availableGeometry() : QRect()));
     }
     HelpView* View() const { return m_view; }
 
@@ -78,28 +84,6 @@ private:
 QPointer<HelpWindow>& OpenWindow() {
     static QPointer<HelpWindow> window;  // one help window at a time
     return window;
-}
-
-// Where the part named `anchor` begins: its heading (the first heading
-// block at or after the anchor), else the anchor itself; -1 when the page
-// has no such anchor.
-int PartStart(const QTextDocument* doc, const QString& anchor) {
-    if (anchor.isEmpty()) return -1;
-    // The heading that holds or follows `at`, else `at`.
-    const auto headingFrom = [](QTextBlock b, int at) {
-        for (QTextBlock h = b; h.isValid(); h = h.next())
-            if (h.blockFormat().headingLevel() > 0) return std::max(h.position(), at);
-        return at;
-    };
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        // An empty anchor at a block's start lives in the block's format.
-        if (b.charFormat().anchorNames().contains(anchor)) return headingFrom(b, b.position());
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (f.isValid() && f.charFormat().anchorNames().contains(anchor)) return headingFrom(b, f.position());
-        }
-    }
-    return -1;
 }
 
 // A stretch of the page that is an object for a screen reader: a link
@@ -138,7 +122,7 @@ QList<PageItem> PageItems(const QTextDocument* doc) {
 
 // The caret at the part's heading, which the view shows at its top.
 void CaretToPart(HelpView* view, const QString& anchor) {
-    const int start = PartStart(view->document(), anchor);
+    const int start = qtws::PartStart(view->document(), anchor);
     if (start < 0) return;
     QTextCursor c(view->document());
     c.setPosition(start);
@@ -149,13 +133,6 @@ void CaretToPart(HelpView* view, const QString& anchor) {
         QAccessibleEvent focus(view, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
-}
-
-QString TextBetween(const QTextDocument* doc, int start, int end) {
-    QTextCursor c(const_cast<QTextDocument*>(doc));
-    c.setPosition(start);
-    c.setPosition(end, QTextCursor::KeepAnchor);
-    return c.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
 class PageAccessible;
@@ -295,7 +272,7 @@ public:
         View()->setTextCursor(c);
     }
     QString text(int start, int end) const override {
-        return TextBetween(View()->document(), Clamp(start), Clamp(end));
+        return qtws::PageText(View()->document(), Clamp(start), Clamp(end));
     }
     int characterCount() const override { return View()->document()->characterCount() - 1; }
     QRect characterRect(int offset) const override {
@@ -314,8 +291,21 @@ public:
         View()->ensureCursorVisible();
     }
     QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+        qtws::WholeRun(characterCount(), offset, start, end);
         return {};
+    }
+    // Lines as the view shows them; words and the rest from the plain text.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        if (b == QAccessible::LineBoundary) return qtws::PageLineAt(View()->document(), offset, start, end);
+        return QAccessibleTextInterface::textAtOffset(offset, b, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        if (b == QAccessible::LineBoundary) return qtws::PageLineBefore(View()->document(), offset, start, end);
+        return QAccessibleTextInterface::textBeforeOffset(offset, b, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        if (b == QAccessible::LineBoundary) return qtws::PageLineAfter(View()->document(), offset, start, end);
+        return QAccessibleTextInterface::textAfterOffset(offset, b, start, end);
     }
 
 private:

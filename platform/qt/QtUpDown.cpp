@@ -2,6 +2,7 @@
 
 #include "QtBackend.h"
 #include "QtEditText.h"
+#include "QtSpinValue.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -44,7 +45,9 @@ void UpDown::WritePos() {
     if (!m_buddy || (m_style & UDS_SETBUDDYINT) == 0) return;
     // UDS_NOTHOUSANDS: plain digits.
     const std::string text = std::to_string(m_pos);
-    if (S(m_buddy->text()) != text) SetEditText(m_buddy, Q(text));
+    if (S(m_buddy->text()) == text) return;
+    SetEditText(m_buddy, Q(text));
+    TellValueChanged(m_buddy);
 }
 
 void UpDown::Step(int direction) {

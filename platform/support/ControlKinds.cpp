@@ -87,7 +87,8 @@ ControlLinks LinkControls(const DialogTemplate& t) {
         }
     }
     for (int i = 0; i < n; ++i) {
-        if (at(i).kind != ControlKind::Edit && at(i).kind != ControlKind::CheckBox) continue;
+        // A check box is named by its own text.
+        if (at(i).kind != ControlKind::Edit) continue;
         for (int k = i - 1; k >= 0; --k) {
             const ControlKind kind = at(k).kind;
             if (kind == ControlKind::Label) {

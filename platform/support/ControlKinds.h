@@ -37,7 +37,7 @@ struct ControlLink {
     ControlKind kind = ControlKind::Unknown;
     int upDown = -1;     // of a field: the up-down that steps it
     int buddy = -1;      // of an up-down: the field it steps
-    int label = -1;      // of a field or check box: the label that names it
+    int label = -1;      // of a field: the label that names it
     int keyTarget = -1;  // of a label with an access key: the control the key moves to
 };
 
@@ -47,10 +47,10 @@ struct ControlLinks {
 };
 
 // An up-down with UDS_AUTOBUDDY steps the field just before it. A field's
-// or check box's label is the nearest label before it, passing over
-// up-downs, separators and the other input fields of its row (the time row
-// has one label for hour, minute, second and the AM box); anything else in
-// between means none. A label's access key moves to the first control it
-// names, which is also the next tab stop after it in every template here,
-// as the dialog manager moves it.
+// label is the nearest label before it, passing over up-downs, separators
+// and the other input fields of its row (the time row has one label for
+// hour, minute and second); anything else in between means none. A check
+// box is named by its own text, as buttons are. A label's access key moves
+// to the first field it names, which is also the next tab stop after it in
+// every template here, as the dialog manager moves it.
 ControlLinks LinkControls(const DialogTemplate& t);

@@ -173,13 +173,13 @@ class AccessibilityTree(Program):
                 self.assertEqual(self.named(name).description, description)
 
 
-    def test_fields_check_box_and_figures_are_labelled_by_their_labels(self):
+    def test_fields_and_figures_are_labelled_by_their_labels_and_the_check_box_by_its_own_text(self):
         labels = {c.name: c for c in self.children if c.getRoleName() == "label"}
         group = [c for c in self.children if c.getRoleName() == "panel"]
         self.assertEqual(len(group), 1)
         expected = {
             "Month": "Month:", "Day": "Day:", "Year": "Year:",
-            "Hour": "Time:", "Minute": "Time:", "Second": "Time:", "AM": "Time:",
+            "Hour": "Time:", "Minute": "Time:", "Second": "Time:",
             "Age": "Age:", "Total Years": "Total Years:", "Total Months": "Total Months:",
             "Total Weeks": "Total Weeks:", "Total Days": "Total Days:", "Total Hours": "Total Hours:",
             "Total Minutes": "Total Minutes:", "Total Seconds": "Total Seconds:",
@@ -194,8 +194,8 @@ class AccessibilityTree(Program):
                 self.assertEqual([o.name for o in by[1:]], [group[0].name] if name in FIGURES else [])
                 self.assertIn(name, [o.name for o in relation_targets(labels[label], pyatspi.RELATION_LABEL_FOR)])
         self.assertEqual([o.name for o in relation_targets(labels["Time:"], pyatspi.RELATION_LABEL_FOR)],
-                         ["Hour", "Minute", "Second", "AM"])
-        for name in ("Home page", "E-mail", "Calculate"):
+                         ["Hour", "Minute", "Second"])
+        for name in ("Home page", "E-mail", "Calculate", "AM"):
             with self.subTest(name):
                 self.assertEqual(relation_targets(self.named(name), pyatspi.RELATION_LABELLED_BY), [])
 
@@ -234,11 +234,12 @@ class Announcement(Program):
         events = record_events(2.0, self.calculate)
         shown = [e for e in events if e[0] == "object:state-changed:showing" and e[1] == "notification" and e[3] == 1]
         self.assertEqual(len(shown), 1, [e[:4] for e in events])
-        lines = [child.name for child in shown[0][4]]
+        lines = shown[0][4].name.split("\n")
         self.assertEqual(lines[0], "Friday, July 18, 1980 01:01:01")
         self.assertRegex(lines[1], self.AGE_LINE)
         self.assertEqual(len(lines), 2)
-        self.assertEqual([c.getRoleName() for c in shown[0][4]], ["label", "label"])
+        # No labels beneath it, which a reading of the window would speak again.
+        self.assertEqual(shown[0][4].childCount, 0)
         # The figures count on in silence: nothing from them while the focus
         # stays where it was.
         figures = [e[:4] for e in events if e[2] in FIGURES]
@@ -252,6 +253,11 @@ class Announcement(Program):
         events = record_events(2.0, lambda: seconds.queryComponent().grabFocus())
         self.assertTrue([e for e in events if e[0].startswith("object:text-changed") and e[2] == "Total Seconds"],
                         [e[:4] for e in events])
+        # The focus moved on: the announcement is gone, and no later reading
+        # of the window meets it.
+        self.assertIn(("object:state-changed:showing", "notification", 0),
+                      [e[:2] + (e[3],) for e in events])
+        self.assertNotIn("notification", [c.getRoleName() for c in self.dialog if c is not None])
         # Mouse review finds the controls, never the notification spread
         # beneath them.
         box = self.dialog.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)

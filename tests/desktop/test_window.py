@@ -25,6 +25,24 @@ def xprop(window, *args):
                           timeout=30).stdout
 
 
+def icon_sizes(test, window):
+    """The sizes of a window's _NET_WM_ICON images, each checked whole and
+    drawn on a transparent background."""
+    text = xprop(window, "-len", "4000000", "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON")
+    numbers = [int(n) for n in re.findall(r"\d+", text.split("=", 1)[-1])]
+    sizes, at = [], 0
+    while at + 2 <= len(numbers):
+        width, height = numbers[at], numbers[at + 1]
+        pixels = numbers[at + 2:at + 2 + width * height]
+        test.assertEqual(len(pixels), width * height, "icon %dx%d is cut short" % (width, height))
+        # ARGB: a drawn picture on a transparent background.
+        alphas = {p >> 24 for p in pixels}
+        test.assertEqual(alphas, {0, 255}, "icon %dx%d" % (width, height))
+        sizes.append((width, height))
+        at += 2 + width * height
+    return sorted(sizes)
+
+
 class CopyFigures(unittest.TestCase):
     """Ctrl+Shift+C after a Calculate: the X clipboard holds the nine lines
     as yearwise-cli prints them, read back by xclip, another program."""
@@ -112,19 +130,32 @@ class Window(unittest.TestCase):
         self.assertEqual(klass, wm_class)
 
     def test_net_wm_icon_carries_every_theme_size(self):
-        text = xprop(self.window, "-len", "4000000", "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON")
-        numbers = [int(n) for n in re.findall(r"\d+", text.split("=", 1)[-1])]
-        sizes, at = [], 0
-        while at + 2 <= len(numbers):
-            width, height = numbers[at], numbers[at + 1]
-            pixels = numbers[at + 2:at + 2 + width * height]
-            self.assertEqual(len(pixels), width * height, "icon %dx%d is cut short" % (width, height))
-            # ARGB: a drawn picture on a transparent background.
-            alphas = {p >> 24 for p in pixels}
-            self.assertEqual(alphas, {0, 255}, "icon %dx%d" % (width, height))
-            sizes.append((width, height))
-            at += 2 + width * height
-        self.assertEqual(sorted(sizes), [(s, s) for s in THEME_SIZES])
+        self.assertEqual(icon_sizes(self, self.window), [(s, s) for s in THEME_SIZES])
+
+    def test_the_about_box_carries_the_programs_icon(self):
+        # Its title bar and the task switcher show the program's icon, not a
+        # window manager's generic one.
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, "300", "50", "click", "3"],
+                       check=True, timeout=30)
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "key", "a"], check=True, timeout=30)
+        about = ""
+        for _ in range(100):
+            about = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r"Freeware Version"],
+                                   capture_output=True, text=True).stdout.strip()
+            if about:
+                break
+            time.sleep(0.1)
+        self.assertTrue(about, "the About box did not appear")
+        try:
+            self.assertEqual(icon_sizes(self, about), [(s, s) for s in THEME_SIZES])
+        finally:
+            subprocess.run(["xdotool", "key", "Escape"], timeout=30)
+            for _ in range(100):
+                if not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r"Freeware Version"],
+                                      capture_output=True, text=True).stdout.strip():
+                    break
+                time.sleep(0.1)
 
     def test_the_window_menus_help_opens_the_help_page(self):
         # Over the window's background (left of the Close button), the menu
