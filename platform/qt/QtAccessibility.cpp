@@ -125,16 +125,6 @@ Relations LabelledBy(QWidget* control, QAccessible::Relation match) {
     return out;
 }
 
-// '&' marks an access key in a control's text; "&&" is a plain '&'.
-QString WithoutAccessKey(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) ++i;
-        out.append(text[i]);
-    }
-    return out;
-}
-
 // A text static: its text as its name, and what it labels.
 class LabelText : public QAccessibleWidget {
 public:

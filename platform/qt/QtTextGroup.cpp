@@ -2,6 +2,7 @@
 
 #include "QtBackend.h"
 #include "QtDialogWindow.h"
+#include "QtTextReading.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
@@ -25,15 +26,6 @@ QList<QWidget*> Inside(const QGroupBox* group) {
     if (d == nullptr) return out;
     for (QWidget* w : d->Controls())
         if (w != group && group->geometry().contains(w->geometry())) out.append(w);
-    return out;
-}
-
-QString WithoutAccessKey(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) ++i;
-        out.append(text[i]);
-    }
     return out;
 }
 

@@ -89,4 +89,13 @@ QString SingleLineAfter(const QString& text, int offset, QAccessible::TextBounda
     return SingleLineAt(text, e, boundary, start, end);
 }
 
+QString WithoutAccessKey(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        out.append(text[i]);
+    }
+    return out;
+}
+
 }  // namespace qtws

@@ -19,4 +19,7 @@ QString SingleLineBefore(const QString& text, int offset, QAccessible::TextBound
 QString SingleLineAfter(const QString& text, int offset, QAccessible::TextBoundaryType boundary, int* start,
                         int* end);
 
+// A control's text as it reads: '&' marks an access key, "&&" is a plain '&'.
+QString WithoutAccessKey(const QString& text);
+
 }  // namespace qtws
