@@ -51,7 +51,7 @@ TEST(ToolkitOptions, TheFourOptionsTakeTheirValueAndNothingElseIsTheirs) {
 
 PlatformSettings Settings(std::string option, std::string qpa, std::string session, std::string wayland,
                           std::string display) {
-    return {option, qpa, session, wayland, display};
+    return {option, qpa, session, wayland, display, ""};
 }
 
 TEST(PlatformCandidates, FollowTheOptionThenTheVariableThenTheSession) {
@@ -70,6 +70,39 @@ TEST(PlatformCandidates, TheLastPlatformOptionAndTheDisplayOptionCount) {
     const PlatformSettings s = ReadPlatformSettings(static_cast<int>(args.size()), args.data());
     EXPECT_EQ(s.platformOption, "offscreen");
     EXPECT_EQ(s.display, ":7");
+}
+
+TEST(PreferredPlatforms, XWaylandFirstOnGnomeWaylandOnlyWhereNothingWasChosen) {
+    struct Case {
+        const char* what;
+        PlatformSettings settings;
+        const char* preferred;
+    };
+    const auto gnome = [](PlatformSettings s, std::string desktop) {
+        s.currentDesktop = std::move(desktop);
+        return s;
+    };
+    const PlatformSettings session = Settings("", "", "wayland", "wayland-0", ":0");
+    const std::vector<Case> cases = {
+        {"GNOME on Wayland with XWayland", gnome(session, "GNOME"), "xcb;wayland"},
+        {"a vendor's GNOME, in a list", gnome(session, "ubuntu:GNOME"), "xcb;wayland"},
+        {"the name in any case", gnome(session, "gnome"), "xcb;wayland"},
+        {"WAYLAND_DISPLAY without a session type", gnome(Settings("", "", "", "wayland-0", ":0"), "GNOME"),
+         "xcb;wayland"},
+        {"no X display: Wayland it is", gnome(Settings("", "", "wayland", "wayland-0", ""), "GNOME"), nullptr},
+        {"KDE decorates Wayland windows itself", gnome(session, "KDE"), nullptr},
+        {"a name that only contains it", gnome(session, "GNOME-Flashback"), nullptr},
+        {"no desktop named", session, nullptr},
+        {"an X11 session", gnome(Settings("", "", "x11", "", ":0"), "GNOME"), nullptr},
+        {"the user's QT_QPA_PLATFORM", gnome(Settings("", "wayland", "wayland", "wayland-0", ":0"), "GNOME"),
+         nullptr},
+        {"the user's -platform", gnome(Settings("wayland", "", "wayland", "wayland-0", ":0"), "GNOME"), nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* preferred = PreferredPlatforms(c.settings);
+        EXPECT_EQ(std::string(preferred ? preferred : "(none)"), std::string(c.preferred ? c.preferred : "(none)"))
+            << c.what;
+    }
 }
 
 TEST(MissingPlugin, NamesThePackageOnlyWhereTheDisplayWaitsForIt) {

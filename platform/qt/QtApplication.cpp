@@ -18,6 +18,11 @@ void ws::Initialize(int argc, char** argv) {
     if (QApplication::instance() == nullptr) {
         args.assign(argv, argv + (argv ? argc : 0));
         if (args.empty()) args.push_back(const_cast<char*>("yearwise"));
+        if (const char* preferred = qtws::PreferredPlatforms(qtws::ReadPlatformSettings(
+                static_cast<int>(args.size()), args.data()))) {
+            static char option[] = "-platform";
+            args.insert(args.begin() + 1, {option, const_cast<char*>(preferred)});
+        }
         count = static_cast<int>(args.size());
         args.push_back(nullptr);
         QApplication* app = qtws::StartToolkit(count, args.data());

@@ -1,6 +1,7 @@
 #include "QtStartupRules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -49,6 +50,7 @@ PlatformSettings ReadPlatformSettings(int argc, const char* const* argv) {
     s.sessionType = env("XDG_SESSION_TYPE");
     s.waylandDisplay = env("WAYLAND_DISPLAY");
     s.display = env("DISPLAY");
+    s.currentDesktop = env("XDG_CURRENT_DESKTOP");
     for (int i = 1; i < argc;) {
         const int length = ToolkitOptionLength(argc, argv, i);
         if (length == 0) {
@@ -71,6 +73,21 @@ std::vector<std::string> PlatformCandidates(const PlatformSettings& s) {
 }
 
 bool IsWaylandPlatform(const std::string& name) { return name.rfind("wayland", 0) == 0; }
+
+const char* PreferredPlatforms(const PlatformSettings& s) {
+    if (!s.platformOption.empty() || !s.qpaPlatform.empty() || s.display.empty()) return nullptr;
+    if (PlatformCandidates(s).front() != "wayland") return nullptr;
+    bool gnome = false;
+    std::size_t start = 0;
+    while (start <= s.currentDesktop.size()) {
+        const std::size_t end = std::min(s.currentDesktop.find(':', start), s.currentDesktop.size());
+        std::string name = s.currentDesktop.substr(start, end - start);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        gnome = gnome || name == "gnome";
+        start = end + 1;
+    }
+    return gnome ? "xcb;wayland" : nullptr;
+}
 
 std::string MissingPluginLine(const PlatformSettings& s, const std::function<bool(const std::string&)>& installed,
                               DisplayReach reach) {

@@ -24,6 +24,7 @@ struct PlatformSettings {
     std::string sessionType;     // XDG_SESSION_TYPE
     std::string waylandDisplay;  // WAYLAND_DISPLAY
     std::string display;         // -display, else DISPLAY
+    std::string currentDesktop;  // XDG_CURRENT_DESKTOP (a ':'-separated list)
 };
 PlatformSettings ReadPlatformSettings(int argc, const char* const* argv);  // the arguments and the environment
 
@@ -33,6 +34,16 @@ PlatformSettings ReadPlatformSettings(int argc, const char* const* argv);  // th
 // the X11 plug-in.
 std::vector<std::string> PlatformCandidates(const PlatformSettings& settings);
 bool IsWaylandPlatform(const std::string& name);
+
+// The plug-ins the program asks for instead of the toolkit's order, as the
+// value of a -platform option; null where the toolkit's order stands.
+// GNOME's compositor draws no title bars for Wayland clients, so the
+// toolkit would draw its own, which offers maximize on a fixed-size window,
+// and it places a dialog where it likes instead of over its owner; through
+// its X server (XWayland) it does both as the window asks. So on a GNOME
+// Wayland session with an X display and nothing chosen by the user, X11
+// first, Wayland where X11 cannot start.
+const char* PreferredPlatforms(const PlatformSettings& settings);
 
 // After a failed start: one line naming the package to install where a
 // plug-in the start needed is not installed, and the display it would

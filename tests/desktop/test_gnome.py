@@ -1,0 +1,130 @@
+"""The real program in a GNOME Wayland session: a headless mutter, GNOME's
+compositor, which draws no title bars for Wayland clients. The program
+goes through XWayland there, so mutter decorates its windows as they ask:
+no maximize on the fixed-size ones, and a dialog over its owner.
+
+Run by CTest through scripts/on-mutter (WAYLAND_DISPLAY, DISPLAY for
+XWayland, XDG_CURRENT_DESKTOP=GNOME), with YW_PROGRAM set.
+"""
+
+import os
+import re
+import signal
+import subprocess
+import time
+import unittest
+
+PROGRAM = os.environ.get("YW_PROGRAM", "")
+TITLE = r"^Yearwise \*Freeware by Brenmor\*$"
+ABOUT = r"Freeware Version"
+
+
+def platform_plugins(pid):
+    with open(f"/proc/{pid}/maps") as f:
+        return {os.path.basename(line.split()[-1]) for line in f if "/platforms/" in line}
+
+
+def xprop(window, *names):
+    return subprocess.run(["xprop", "-id", window, *names], capture_output=True, text=True, timeout=30).stdout
+
+
+def find_window(name, pid=None, wait=20):
+    """The id of the visible X window whose title matches; "" when none came."""
+    command = ["xdotool", "search", "--onlyvisible"] + (["--pid", str(pid)] if pid else []) + ["--name", name]
+    deadline = time.monotonic() + wait
+    while time.monotonic() < deadline:
+        found = subprocess.run(command, capture_output=True, text=True, timeout=30).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    return ""
+
+
+def geometry(window):
+    """(x, y, width, height) of a window's client area on the screen."""
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True, timeout=30).stdout
+    return tuple(int(re.search(pattern + r":\s+(-?\d+)", info).group(1))
+                 for pattern in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
+class InGnome(unittest.TestCase):
+    def start(self, **changes):
+        env = dict(os.environ)
+        for key, value in changes.items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
+        p = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.addCleanup(self.stop, p)
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            if p.poll() is not None:
+                self.fail("the program ended (%s): %s" % (p.returncode, p.communicate()[1].decode()))
+            if platform_plugins(p.pid):
+                return p
+            time.sleep(0.1)
+        self.fail("no platform plug-in was loaded")
+
+    @staticmethod
+    def stop(p):
+        if p.poll() is None:
+            p.send_signal(signal.SIGTERM)
+        try:
+            p.communicate(timeout=10)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.communicate()
+
+    def test_gnome_gets_xwayland_and_the_users_choice_stands(self):
+        for changes, plugin in [({}, "libqxcb.so"),
+                                ({"QT_QPA_PLATFORM": "wayland"}, "libqwayland-generic.so"),
+                                ({"XDG_CURRENT_DESKTOP": "KDE"}, "libqwayland-generic.so")]:
+            with self.subTest(**changes):
+                p = self.start(**changes)
+                self.assertEqual(platform_plugins(p.pid), {plugin})
+                self.stop(p)
+
+    def test_mutter_decorates_the_fixed_size_window_without_maximize(self):
+        p = self.start()
+        window = find_window(TITLE, p.pid)
+        self.assertTrue(window, "the main window did not appear on XWayland")
+        # mutter's own title bar, and the actions it offers on it.
+        deadline = time.monotonic() + 10
+        while "_NET_WM_ALLOWED_ACTIONS(" not in xprop(window, "_NET_WM_ALLOWED_ACTIONS"):
+            self.assertLess(time.monotonic(), deadline, "mutter did not manage the window")
+            time.sleep(0.1)
+        actions = xprop(window, "_NET_WM_ALLOWED_ACTIONS")
+        self.assertIn("_NET_WM_ACTION_CLOSE", actions)
+        self.assertIn("_NET_WM_ACTION_MOVE", actions)
+        self.assertNotIn("MAXIMIZE", actions)
+        extents = [int(n) for n in re.findall(r"\d+", xprop(window, "_NET_FRAME_EXTENTS").split("=", 1)[-1])]
+        self.assertEqual(len(extents), 4, extents)
+        self.assertGreater(extents[2], 0, "no title bar above the window: %s" % extents)
+
+    def test_the_about_box_opens_over_the_main_window(self):
+        p = self.start()
+        window = find_window(TITLE, p.pid)
+        self.assertTrue(window, "the main window did not appear on XWayland")
+        subprocess.run(["xdotool", "windowactivate", "--sync", window], timeout=30)
+        subprocess.run(["xdotool", "key", "--window", window, "alt+space"], check=True, timeout=30)
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "key", "a"], check=True, timeout=30)
+        about = find_window(ABOUT, p.pid)
+        self.assertTrue(about, "the About box did not appear")
+        self.assertNotIn("MAXIMIZE", xprop(about, "_NET_WM_ALLOWED_ACTIONS"))
+        # Centred over its owner, as mutter places a transient dialog.
+        deadline = time.monotonic() + 10
+        while True:
+            mx, my, mw, mh = geometry(window)
+            ax, ay, aw, ah = geometry(about)
+            off = (abs((ax + aw / 2) - (mx + mw / 2)), abs((ay + ah / 2) - (my + mh / 2)))
+            if max(off) <= 2 or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        self.assertLessEqual(max(off), 2, "the About box at %s, the main window at %s" %
+                             ((ax, ay, aw, ah), (mx, my, mw, mh)))
+
+
+if __name__ == "__main__":
+    unittest.main()
