@@ -2,36 +2,17 @@
 // after the first frame, and its one size, kept even against a maximize.
 #include "QtDialogWindow.h"
 
-#include "Centring.h"
+#include "QtPlacement.h"
 
 #include <QGuiApplication>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QWindow>
-
-#include <optional>
 
 namespace qtws {
 
-namespace {
-ws::Rect SeamRect(const QRect& r) { return ws::Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
-}  // namespace
-
-// Centres the whole frame, title bar included (see Centring.h). The frame's
-// size is known only once the window manager has framed the window, so the
-// first placement takes the client area and event() corrects it once the
-// frame is known.
-void DialogWindow::Centre() {
-    QScreen* screen = m_owner && m_owner->isVisible() ? m_owner->screen() : QGuiApplication::primaryScreen();
-    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    std::optional<ws::OwnerFrame> ownerFrame;
-    if (m_owner) ownerFrame = ws::OwnerFrame{SeamRect(m_owner->frameGeometry()), m_owner->isVisible(), m_owner->isMinimized()};
-    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize frame = size().grownBy(margins);
-    const ws::Point at = ws::CentredFrameOrigin(frame.width(), frame.height(), SeamRect(work), ownerFrame);
-    move(at.x, at.y);
-    m_frameCentred = !margins.isNull();
-}
+// Centres the whole frame, title bar included (see QtPlacement.h); event()
+// places it again once the window manager has framed it.
+void DialogWindow::Centre() { m_frameCentred = CentreOver(this, m_owner); }
 
 bool DialogWindow::event(QEvent* event) {
     if (m_centre && !m_frameCentred && isVisible() && event->type() == QEvent::Move && windowHandle() &&

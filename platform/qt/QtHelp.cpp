@@ -8,6 +8,7 @@
 // offers neither), and Tab and Enter move between and follow the links.
 #include "QtBackend.h"
 #include "QtHelpText.h"
+#include "QtPlacement.h"
 #include "QtTextReading.h"
 
 #include <QAccessible>
@@ -22,6 +23,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -77,8 +79,28 @@ public:
     }
     HelpView* View() const { return m_view; }
 
+    // The first opening goes over the asking window, as a dialog does.
+    void PlaceOver(QWidget* owner) {
+        m_owner = owner;
+        m_placing = true;
+        m_frameCentred = qtws::CentreOver(this, m_owner);
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        // Once the window manager has framed it, the whole frame is centred;
+        // a move by the user after that stays.
+        if (m_placing && !m_frameCentred && isVisible() && event->type() == QEvent::Move && windowHandle() &&
+            !windowHandle()->frameMargins().isNull())
+            m_frameCentred = qtws::CentreOver(this, m_owner);
+        return QMainWindow::event(event);
+    }
+
 private:
     HelpView* m_view;
+    QPointer<QWidget> m_owner;
+    bool m_placing = false;
+    bool m_frameCentred = false;
 };
 
 QPointer<HelpWindow>& OpenWindow() {
@@ -360,7 +382,10 @@ bool ws::OpenHelpPage(Window owner, const std::string& pagePath, const std::stri
     if (!window) {
         window = new HelpWindow;
         // Not owned (see HelpWindow), but opened where the asking window is.
-        if (QWidget* asking = qtws::ToNative(owner)) window->setScreen(asking->screen());
+        if (QWidget* asking = qtws::ToNative(owner)) {
+            window->setScreen(asking->screen());
+            window->PlaceOver(asking);
+        }
     }
     HelpView* view = window->View();
     QUrl url = QUrl::fromLocalFile(QFileInfo(Q(pagePath)).absoluteFilePath());

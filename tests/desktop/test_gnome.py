@@ -30,7 +30,7 @@ def xprop(window, *names):
 
 def find_window(name, pid=None, wait=20):
     """The id of the visible X window whose title matches; "" when none came."""
-    command = ["xdotool", "search", "--onlyvisible"] + (["--pid", str(pid)] if pid else []) + ["--name", name]
+    command = ["xdotool", "search", "--onlyvisible"] + (["--all", "--pid", str(pid)] if pid else []) + ["--name", name]
     deadline = time.monotonic() + wait
     while time.monotonic() < deadline:
         found = subprocess.run(command, capture_output=True, text=True, timeout=30).stdout.split()
@@ -102,28 +102,46 @@ class InGnome(unittest.TestCase):
         self.assertEqual(len(extents), 4, extents)
         self.assertGreater(extents[2], 0, "no title bar above the window: %s" % extents)
 
-    def test_the_about_box_opens_over_the_main_window(self):
+    def assertCentredOver(self, window, owner, what):
+        """The frames' centres meet (mutter's title bar is above the client
+        area, so the client areas' centres differ by half of it)."""
+        deadline = time.monotonic() + 10
+        while True:
+            ox, oy, ow, oh = geometry(owner)
+            wx, wy, ww, wh = geometry(window)
+            off = (abs((wx + ww / 2) - (ox + ow / 2)), abs((wy + wh / 2) - (oy + oh / 2)))
+            if max(off) <= 2 or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        self.assertLessEqual(max(off), 2, "%s at %s, the main window at %s" %
+                             (what, (wx, wy, ww, wh), (ox, oy, ow, oh)))
+
+    def opened(self, keys, title):
         p = self.start()
         window = find_window(TITLE, p.pid)
         self.assertTrue(window, "the main window did not appear on XWayland")
         subprocess.run(["xdotool", "windowactivate", "--sync", window], timeout=30)
-        subprocess.run(["xdotool", "key", "--window", window, "alt+space"], check=True, timeout=30)
-        time.sleep(0.5)
-        subprocess.run(["xdotool", "key", "a"], check=True, timeout=30)
-        about = find_window(ABOUT, p.pid)
-        self.assertTrue(about, "the About box did not appear")
+        for key in keys:
+            subprocess.run(["xdotool", "key", "--window", window, key], check=True, timeout=30)
+            time.sleep(0.5)
+        other = find_window(title, p.pid)
+        self.assertTrue(other, "no window titled %s appeared" % title)
+        return window, other
+
+    def test_the_about_box_opens_over_the_main_window(self):
+        window, about = self.opened(["alt+space", "a"], ABOUT)
         self.assertNotIn("MAXIMIZE", xprop(about, "_NET_WM_ALLOWED_ACTIONS"))
-        # Centred over its owner, as mutter places a transient dialog.
+        self.assertCentredOver(about, window, "the About box")
+
+    def test_the_help_window_opens_over_the_main_window_and_can_be_maximized(self):
+        if not os.path.exists(os.path.join(os.path.dirname(PROGRAM), "yearwise.html")):
+            self.skipTest("the help page is not built beside the program (target yw_help)")
+        window, help_window = self.opened(["F1"], "^Yearwise Help$")
         deadline = time.monotonic() + 10
-        while True:
-            mx, my, mw, mh = geometry(window)
-            ax, ay, aw, ah = geometry(about)
-            off = (abs((ax + aw / 2) - (mx + mw / 2)), abs((ay + ah / 2) - (my + mh / 2)))
-            if max(off) <= 2 or time.monotonic() > deadline:
-                break
+        while "MAXIMIZE" not in xprop(help_window, "_NET_WM_ALLOWED_ACTIONS"):
+            self.assertLess(time.monotonic(), deadline, "the help window offers no maximize")
             time.sleep(0.1)
-        self.assertLessEqual(max(off), 2, "the About box at %s, the main window at %s" %
-                             ((ax, ay, aw, ah), (mx, my, mw, mh)))
+        self.assertCentredOver(help_window, window, "the help window")
 
 
 if __name__ == "__main__":
