@@ -97,10 +97,11 @@ protected:
     }
 
 private:
-    HelpView* m_view;
-    QPointer<QWidget> m_owner;
+    // Before the view: making the view already sends this window events.
     bool m_placing = false;
     bool m_frameCentred = false;
+    QPointer<QWidget> m_owner;
+    HelpView* m_view;
 };
 
 QPointer<HelpWindow>& OpenWindow() {
