@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -34,6 +35,7 @@ namespace {
 class HelpView;
 void CaretToPart(HelpView* view, const QString& anchor);
 void TellFocusedLink(HelpView* view);
+void ForgetPageItems(HelpView* view);
 
 class HelpView final : public QTextBrowser {
 public:
@@ -48,6 +50,16 @@ public:
     }
 
 protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+        QTextBrowser::doSetSource(name, type);
+        // A page just read in is tidied quietly: told of a change, the
+        // browser would read the page in again at every link followed.
+        const QSignalBlocker quiet(document());
+        if (qtws::DropEmptyParagraphsAfterTables(document())) {
+            ForgetPageItems(this);
+            CaretToPart(this, name.fragment());  // it went there before the tidying
+        }
+    }
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
             window()->close();
@@ -147,15 +159,19 @@ QList<PageItem> PageItems(const QTextDocument* doc) {
 void CaretToPart(HelpView* view, const QString& anchor) {
     const int start = qtws::PartStart(view->document(), anchor);
     if (start < 0) return;
-    QTextCursor c(view->document());
-    c.setPosition(start);
-    view->setTextCursor(c);
-    view->scrollToAnchor(anchor);
-    // Followed from a link that had the focus: the page has it again.
+    // Followed from a link that had the focus: the page has it again. Told
+    // before the caret moves: a reader takes a caret move in a focused page
+    // as a quiet return to the page, after which the focus is no news, and
+    // where the link led would go unsaid; told first, the page's focus is
+    // news, read at the line where the caret has landed by then.
     if (QAccessible::isActive() && view->hasFocus()) {
         QAccessibleEvent focus(view, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
+    QTextCursor c(view->document());
+    c.setPosition(start);
+    view->setTextCursor(c);
+    view->scrollToAnchor(anchor);
 }
 
 class PageAccessible;
@@ -236,6 +252,11 @@ public:
         QObject::connect(view->document(), &QTextDocument::contentsChanged, view, [this] { ForgetItems(); });
     }
     ~PageAccessible() override { ForgetItems(); }
+    // Its links and headings are made again at the next question.
+    void ForgetItems() {
+        for (QAccessible::Id id : m_items) QAccessible::deleteAccessibleInterface(id);
+        m_items.clear();
+    }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -317,17 +338,21 @@ public:
         qtws::WholeRun(characterCount(), offset, start, end);
         return {};
     }
-    // Lines as the view shows them; words and the rest from the plain text.
+    // Lines as the view shows them, sentences within a paragraph and a
+    // table's rows whole; words and the rest from the plain text.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
         if (b == QAccessible::LineBoundary) return qtws::PageLineAt(View()->document(), offset, start, end);
+        if (b == QAccessible::SentenceBoundary) return qtws::PageSentenceAt(View()->document(), offset, start, end);
         return QAccessibleTextInterface::textAtOffset(offset, b, start, end);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
         if (b == QAccessible::LineBoundary) return qtws::PageLineBefore(View()->document(), offset, start, end);
+        if (b == QAccessible::SentenceBoundary) return qtws::PageSentenceBefore(View()->document(), offset, start, end);
         return QAccessibleTextInterface::textBeforeOffset(offset, b, start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
         if (b == QAccessible::LineBoundary) return qtws::PageLineAfter(View()->document(), offset, start, end);
+        if (b == QAccessible::SentenceBoundary) return qtws::PageSentenceAfter(View()->document(), offset, start, end);
         return QAccessibleTextInterface::textAfterOffset(offset, b, start, end);
     }
 
@@ -340,10 +365,6 @@ private:
                 m_items.append(QAccessible::registerAccessibleInterface(new PageItemAccessible(View(), item)));
         }
         return m_items;
-    }
-    void ForgetItems() {
-        for (QAccessible::Id id : m_items) QAccessible::deleteAccessibleInterface(id);
-        m_items.clear();
     }
     mutable QList<QAccessible::Id> m_items;
 };
@@ -364,6 +385,10 @@ void TellFocusedLink(HelpView* view) {
             return;
         }
     }
+}
+
+void ForgetPageItems(HelpView* view) {
+    if (auto* page = dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(view))) page->ForgetItems();
 }
 
 QAccessibleInterface* HelpFactory(const QString&, QObject* object) {

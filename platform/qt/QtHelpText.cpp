@@ -1,6 +1,7 @@
 #include "QtHelpText.h"
 
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -27,23 +28,53 @@ QString PageText(const QTextDocument* doc, int start, int end) {
     return text;
 }
 
-QString PageLineAt(const QTextDocument* doc, int offset, int* start, int* end) {
+namespace {
+
+// The row of the table that holds `block`, its cells one after the other,
+// as the eye reads it across; false outside tables.
+bool TableRow(const QTextDocument* doc, const QTextBlock& block, int* start, int* end) {
+    QTextTable* table = QTextCursor(block).currentTable();
+    if (table == nullptr) return false;
+    const QTextTableCell cell = table->cellAt(block.position());
+    if (!cell.isValid()) return false;
+    *start = table->cellAt(cell.row(), 0).firstPosition();
+    *end = std::min(doc->characterCount() - 1, table->cellAt(cell.row(), table->columns() - 1).lastPosition() + 1);
+    return true;
+}
+
+// The block holding `offset` (the end of the text: the last block), or an
+// invalid one outside the text.
+QTextBlock BlockAt(const QTextDocument* doc, int offset) {
     const int last = doc->characterCount() - 1;
-    if (offset < 0 || offset > last) {
+    if (offset < 0 || offset > last) return {};
+    return doc->findBlock(std::min(offset, std::max(0, last - 1)));
+}
+
+using Stretch = QString (*)(const QTextDocument*, int, int*, int*);
+
+// The stretch before or after the one holding `offset`; none (-1, -1)
+// before the first or after the last.
+QString Neighbour(Stretch at, const QTextDocument* doc, int offset, bool after, int* start, int* end) {
+    int s = 0, e = 0;
+    at(doc, offset, &s, &e);
+    if (after ? e < 0 || e >= doc->characterCount() - 1 : s <= 0) {
         *start = *end = -1;
         return {};
     }
-    const QTextBlock block = doc->findBlock(std::min(offset, std::max(0, last - 1)));
-    // In a table a line is a row, its cells one after the other, as the
-    // eye reads it across.
-    if (QTextTable* table = QTextCursor(block).currentTable()) {
-        const QTextTableCell cell = table->cellAt(block.position());
-        if (cell.isValid()) {
-            *start = table->cellAt(cell.row(), 0).firstPosition();
-            *end = std::min(last, table->cellAt(cell.row(), table->columns() - 1).lastPosition() + 1);
-            return PageText(doc, *start, *end);
-        }
+    return at(doc, after ? e : s - 1, start, end);
+}
+
+}  // namespace
+
+QString PageLineAt(const QTextDocument* doc, int offset, int* start, int* end) {
+    const int last = doc->characterCount() - 1;
+    const QTextBlock block = BlockAt(doc, offset);
+    if (!block.isValid()) {
+        *start = *end = -1;
+        return {};
     }
+    // In a table a line is a row.
+    if (TableRow(doc, block, start, end)) return PageText(doc, *start, *end);
     const QTextLayout* layout = block.layout();
     const int within = offset - block.position();
     int from = 0, length = block.length() - 1;
@@ -66,23 +97,65 @@ QString PageLineAt(const QTextDocument* doc, int offset, int* start, int* end) {
 }
 
 QString PageLineBefore(const QTextDocument* doc, int offset, int* start, int* end) {
-    int s = 0, e = 0;
-    PageLineAt(doc, offset, &s, &e);
-    if (s <= 0) {
-        *start = *end = -1;
-        return {};
-    }
-    return PageLineAt(doc, s - 1, start, end);
+    return Neighbour(PageLineAt, doc, offset, false, start, end);
 }
 
 QString PageLineAfter(const QTextDocument* doc, int offset, int* start, int* end) {
-    int s = 0, e = 0;
-    PageLineAt(doc, offset, &s, &e);
-    if (e < 0 || e >= doc->characterCount() - 1) {
+    return Neighbour(PageLineAt, doc, offset, true, start, end);
+}
+
+QString PageSentenceAt(const QTextDocument* doc, int offset, int* start, int* end) {
+    const QTextBlock block = BlockAt(doc, offset);
+    if (!block.isValid()) {
         *start = *end = -1;
         return {};
     }
-    return PageLineAt(doc, e, start, end);
+    // A row read cell by cell would part each figure from its name.
+    if (TableRow(doc, block, start, end)) return PageText(doc, *start, *end);
+    // Sentences end at paragraph ends, so the paragraph is enough to look in.
+    const int from = block.position();
+    const QString text = PageText(doc, from, std::min(doc->characterCount() - 1, from + block.length()));
+    const int within = std::clamp(offset - from, 0, static_cast<int>(text.size()));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, text);
+    finder.setPosition(within);
+    int s = within;
+    if (within == text.size() || !finder.isAtBoundary()) s = std::max(0, static_cast<int>(finder.toPreviousBoundary()));
+    finder.setPosition(s);
+    const qsizetype next = finder.toNextBoundary();
+    const int e = next < 0 ? static_cast<int>(text.size()) : static_cast<int>(next);
+    *start = from + s;
+    *end = from + e;
+    return text.mid(s, e - s);
+}
+
+QString PageSentenceBefore(const QTextDocument* doc, int offset, int* start, int* end) {
+    return Neighbour(PageSentenceAt, doc, offset, false, start, end);
+}
+
+QString PageSentenceAfter(const QTextDocument* doc, int offset, int* start, int* end) {
+    return Neighbour(PageSentenceAt, doc, offset, true, start, end);
+}
+
+bool DropEmptyParagraphsAfterTables(QTextDocument* doc) {
+    bool dropped = false;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QTextBlock before = b.previous(), after = b.next();
+        if (b.length() != 1 || !before.isValid() || !after.isValid()) continue;
+        QTextCursor c(b);
+        if (c.currentTable() != nullptr || QTextCursor(before).currentTable() == nullptr ||
+            QTextCursor(after).currentTable() != nullptr || QTextCursor(after).currentFrame() != c.currentFrame())
+            continue;
+        const QTextBlockFormat format = after.blockFormat();
+        const QTextCharFormat chars = after.charFormat();
+        c.beginEditBlock();
+        c.deleteChar();  // its line end: the next paragraph's text moves up into it
+        c.setBlockFormat(format);
+        c.setBlockCharFormat(chars);
+        c.endEditBlock();
+        b = c.block();
+        dropped = true;
+    }
+    return dropped;
 }
 
 int PartStart(const QTextDocument* doc, const QString& anchor) {

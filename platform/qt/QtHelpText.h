@@ -17,6 +17,19 @@ QString PageLineAt(const QTextDocument* doc, int offset, int* start, int* end);
 // (-1, -1) before the first line or after the last.
 QString PageLineBefore(const QTextDocument* doc, int offset, int* start, int* end);
 QString PageLineAfter(const QTextDocument* doc, int offset, int* start, int* end);
+// Sentences as a reader's say-all reads them: in a table its row, as its
+// line; elsewhere the sentence within its paragraph, with the paragraph's
+// line end after its last.
+QString PageSentenceAt(const QTextDocument* doc, int offset, int* start, int* end);
+QString PageSentenceBefore(const QTextDocument* doc, int offset, int* start, int* end);
+QString PageSentenceAfter(const QTextDocument* doc, int offset, int* start, int* end);
+
+// The toolkit's reading of HTML leaves an empty paragraph after every table
+// that another paragraph follows: a blank line on screen, and "blank" to a
+// reader between the table's last row and the next line. Each such empty
+// paragraph takes the next one's text and format instead; true when there
+// was one.
+bool DropEmptyParagraphsAfterTables(QTextDocument* doc);
 
 // Where the part named `anchor` begins: its heading (the first heading
 // block at or after the anchor), else the anchor itself; -1 when the page

@@ -114,5 +114,58 @@ class Heard(unittest.TestCase):
             self.assertIn(line, reading[0])
 
 
+    # The help window: what Orca says as a user moves about the page.
+    PAGE = "Yearwise Help read only document frame "
+    TABLE_ROWS = ["Field\nWhat to enter", "Month\n1 to 12 (1 is January)", "Day\n1 to 31",
+                  "Year\n100 to 9999, written in full (1980, not 80)",
+                  "Time\nhour 1 to 12, then minute 0 to 59, then second 0 to 59"]
+    CELLS = {c for row in TABLE_ROWS for c in row.split("\n")}
+
+    def open_help(self):
+        said = self.press("F1", until=lambda s: s.startswith(self.PAGE), timeout=60)
+        self.assertIn(self.PAGE + "The main window", [s.strip() for s in said])
+        self.speech.settle(time.time())
+
+    def tab_to_link(self, name, back=False, limit=6):
+        for _ in range(limit):
+            said = self.press("shift+Tab" if back else "Tab", until=lambda s: s.endswith(" link."))
+            if name + " link." in said:
+                return
+        self.fail("Tab never reached the link %r" % name)
+
+    def test_a_followed_link_says_where_it_landed_each_time(self):
+        self.open_help()
+        # Two different links in a row, then back up to an earlier place.
+        for name, back in (("The About box", False), ("Yearwise in a terminal", True), ("The main window", True)):
+            self.tab_to_link(name, back)
+            said = self.press("Return", until=lambda s: s.startswith(self.PAGE), timeout=20)
+            self.assertIn(self.PAGE + name, [s.strip().rstrip(".") for s in said], "following %r: %r" % (name, said))
+
+    def test_down_reads_a_table_row_by_row_and_then_the_next_paragraph(self):
+        self.open_help()
+        said = []
+        for _ in range(12):
+            said += self.press("Down", until=lambda s: len(s) > 0)
+            if any(s.startswith("The fields take digits only.") for s in said):
+                break
+        said += self.speech.settle(time.time())
+        self.assertEqual([s for s in said if s in self.TABLE_ROWS], self.TABLE_ROWS, said)
+        # The row after the last: the paragraph below the table, and nothing
+        # in between.
+        last = [i for i, s in enumerate(said) if s.startswith("AM\nchecked for a time")]
+        self.assertEqual(len(last), 1, said)
+        self.assertTrue(said[last[0] + 1].startswith("The fields take digits only."), said)
+        self.assertNotIn("blank", said)
+
+    def test_say_all_reads_a_table_row_by_row(self):
+        self.open_help()
+        said = self.press("KP_Add", until=lambda s: s.startswith("Calculating"), timeout=60)
+        said = [s.strip() for s in said]
+        self.assertEqual([s for s in said if s in self.TABLE_ROWS], self.TABLE_ROWS, said)
+        self.assertEqual([s for s in said if s in self.CELLS], [], said)
+        self.assertNotIn("", said)  # the paragraph's end after the table, alone
+        self.speech.settle(time.time())  # to the page's end, before the program goes
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -107,6 +107,27 @@ class TextReading(unittest.TestCase):
         after = text.getTextAfterOffset(start + 3, pyatspi.TEXT_BOUNDARY_LINE_START)
         self.assertEqual(after[1], e)
 
+        # The whole page, line by line: no line without words (the toolkit
+        # leaves an empty paragraph after each table), and each table row is
+        # also one sentence, so that say-all reads it as the row it is.
+        at, rows = 0, 0
+        while at < text.characterCount:
+            line, start, end = text.getTextAtOffset(at, pyatspi.TEXT_BOUNDARY_LINE_START)
+            self.assertEqual(start, at, (line, start, end))
+            self.assertTrue(line.strip(), (line, start, end, whole[start - 80:end + 80]))
+            if "\n" in line.rstrip("\n"):
+                rows += 1
+                self.assertEqual(text.getTextAtOffset(start, pyatspi.TEXT_BOUNDARY_SENTENCE_START), (line, start, end))
+                self.assertEqual(text.getTextAtOffset(end - 1, pyatspi.TEXT_BOUNDARY_SENTENCE_START), (line, start, end))
+            at = end
+        self.assertGreater(rows, 20)
+        # Sentences elsewhere stay within their paragraph.
+        start = whole.index("The fields take digits only.")
+        self.assertEqual(text.getTextAtOffset(start + 5, pyatspi.TEXT_BOUNDARY_SENTENCE_START),
+                         ("The fields take digits only. ", start, start + 29))
+        self.assertEqual(text.getTextAfterOffset(start + 5, pyatspi.TEXT_BOUNDARY_SENTENCE_START)[1], start + 29)
+        self.assertEqual(text.getTextBeforeOffset(start + 5, pyatspi.TEXT_BOUNDARY_SENTENCE_START)[2], start)
+
 
 if __name__ == "__main__":
     unittest.main()
