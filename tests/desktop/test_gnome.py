@@ -9,19 +9,14 @@ XWayland, XDG_CURRENT_DESKTOP=GNOME), with YW_PROGRAM set.
 
 import os
 import re
-import signal
 import subprocess
 import time
 import unittest
 
-PROGRAM = os.environ.get("YW_PROGRAM", "")
+from program_start import PROGRAM, StartsProgram, platform_plugins
+
 TITLE = r"^Yearwise \*Freeware by Brenmor\*$"
 ABOUT = r"Freeware Version"
-
-
-def platform_plugins(pid):
-    with open(f"/proc/{pid}/maps") as f:
-        return {os.path.basename(line.split()[-1]) for line in f if "/platforms/" in line}
 
 
 def xprop(window, *names):
@@ -47,35 +42,7 @@ def geometry(window):
                  for pattern in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
 
-class InGnome(unittest.TestCase):
-    def start(self, **changes):
-        env = dict(os.environ)
-        for key, value in changes.items():
-            if value is None:
-                env.pop(key, None)
-            else:
-                env[key] = value
-        p = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        self.addCleanup(self.stop, p)
-        deadline = time.monotonic() + 20
-        while time.monotonic() < deadline:
-            if p.poll() is not None:
-                self.fail("the program ended (%s): %s" % (p.returncode, p.communicate()[1].decode()))
-            if platform_plugins(p.pid):
-                return p
-            time.sleep(0.1)
-        self.fail("no platform plug-in was loaded")
-
-    @staticmethod
-    def stop(p):
-        if p.poll() is None:
-            p.send_signal(signal.SIGTERM)
-        try:
-            p.communicate(timeout=10)
-        except subprocess.TimeoutExpired:
-            p.kill()
-            p.communicate()
-
+class InGnome(StartsProgram, unittest.TestCase):
     def test_gnome_gets_xwayland_and_the_users_choice_stands(self):
         for changes, plugin in [({}, "libqxcb.so"),
                                 ({"QT_QPA_PLATFORM": "wayland"}, "libqwayland-generic.so"),

@@ -7,14 +7,13 @@ YW_PROGRAM set.
 
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
 
-PROGRAM = os.environ.get("YW_PROGRAM", "")
+from program_start import PROGRAM, StartsProgram, env, platform_plugins
 
 
 def qt_plugins():
@@ -37,49 +36,7 @@ def qt_plugins():
 WAYLAND_LINE = b"yearwise: cannot open a window on Wayland: install qt6-wayland"
 
 
-def platform_plugins(pid):
-    """The platform plug-ins the process has loaded."""
-    with open(f"/proc/{pid}/maps") as f:
-        return {os.path.basename(line.split()[-1]) for line in f if "/platforms/" in line}
-
-
-def env(**changes):
-    e = dict(os.environ)
-    for key, value in changes.items():
-        if value is None:
-            e.pop(key, None)
-        else:
-            e[key] = value
-    return e
-
-
-class OnWayland(unittest.TestCase):
-    def start(self, args=(), **changes):
-        """Starts the program; returns it once its window is up (it still runs)."""
-        p = subprocess.Popen([PROGRAM, *args], env=env(**changes), stdout=subprocess.PIPE,
-                             stderr=subprocess.PIPE)
-        self.addCleanup(self.stop, p)
-        deadline = time.monotonic() + 20
-        while time.monotonic() < deadline:
-            if p.poll() is not None:
-                self.fail("the program ended (%s): %s" % (p.returncode, self.stop(p).decode()))
-            if platform_plugins(p.pid):
-                return p
-            time.sleep(0.1)
-        self.fail("no platform plug-in was loaded")
-
-    @staticmethod
-    def stop(p):
-        """Ends the program as a desktop's logout does; what it said on standard error."""
-        if p.poll() is None:
-            p.send_signal(signal.SIGTERM)
-        try:
-            _, err = p.communicate(timeout=10)
-        except subprocess.TimeoutExpired:
-            p.kill()
-            _, err = p.communicate()
-        return err or b""
-
+class OnWayland(StartsProgram, unittest.TestCase):
     def test_the_window_opens_on_wayland(self):
         cases = [
             ("QT_QPA_PLATFORM=wayland", (), {}),
