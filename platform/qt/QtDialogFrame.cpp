@@ -2,22 +2,14 @@
 // after the first frame, and its one size, kept even against a maximize.
 #include "QtDialogWindow.h"
 
-#include "QtPlacement.h"
-
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QWindow>
 
 namespace qtws {
 
-// Centres the whole frame, title bar included (see QtPlacement.h); event()
-// places it again once the window manager has framed it.
-void DialogWindow::Centre() { m_frameCentred = CentreOver(this, m_owner); }
-
 bool DialogWindow::event(QEvent* event) {
-    if (m_centre && !m_frameCentred && isVisible() && event->type() == QEvent::Move && windowHandle() &&
-        !windowHandle()->frameMargins().isNull())
-        Centre();
+    m_centring.Follow(this, m_owner, event);
     return QDialog::event(event);
 }
 

@@ -232,8 +232,8 @@ void DialogWindow::KillTimers() {
 
 int DialogWindow::RunModal(bool centre) {
     if (m_ended) return m_result;
-    m_centre = centre;
-    if (m_centre) Centre();
+    m_centring = {};
+    if (centre) m_centring.Start(this, m_owner);
     // The owner takes no input while this runs. A dialog without owner has
     // nothing to block and carries no modal hint for the window manager;
     // windows of their own, such as the help window, stay usable.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "QtBackend.h"
+#include "QtPlacement.h"
 #include "QtSystemMenu.h"
 
 #include <QDialog>
@@ -69,7 +70,6 @@ private:
     void BuildControls();
     void RefuseMaximized(Qt::WindowState state);
     void ContinueRefusal();
-    void Centre();
     // The icons reach the window (and the window manager) just after its
     // first frame: converting every size for the window manager is not
     // worth a later first frame.
@@ -94,8 +94,7 @@ private:
     QPointer<QWidget> m_initialFocus;
     QPointer<QWidget> m_owner;
     ws::PaintObject* m_painter = nullptr;
-    bool m_centre = false;              // the modal run centres the window
-    bool m_frameCentred = false;        // placed by the whole frame, not just the client area
+    OwnerCentring m_centring;           // where the modal run centres the window
     QSize m_fixedSize;                  // the template's size, the only one the window takes
     bool m_refusingMaximized = false;   // maximized anyway: the size let go until it is normal again
 };

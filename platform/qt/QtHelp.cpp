@@ -94,24 +94,18 @@ public:
     // The first opening goes over the asking window, as a dialog does.
     void PlaceOver(QWidget* owner) {
         m_owner = owner;
-        m_placing = true;
-        m_frameCentred = qtws::CentreOver(this, m_owner);
+        m_centring.Start(this, m_owner);
     }
 
 protected:
     bool event(QEvent* event) override {
-        // Once the window manager has framed it, the whole frame is centred;
-        // a move by the user after that stays.
-        if (m_placing && !m_frameCentred && isVisible() && event->type() == QEvent::Move && windowHandle() &&
-            !windowHandle()->frameMargins().isNull())
-            m_frameCentred = qtws::CentreOver(this, m_owner);
+        m_centring.Follow(this, m_owner, event);
         return QMainWindow::event(event);
     }
 
 private:
     // Before the view: making the view already sends this window events.
-    bool m_placing = false;
-    bool m_frameCentred = false;
+    qtws::OwnerCentring m_centring;
     QPointer<QWidget> m_owner;
     HelpView* m_view;
 };

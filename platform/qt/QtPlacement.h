@@ -3,15 +3,25 @@
 // window share it.
 #pragma once
 
+class QEvent;
 class QWidget;
 
 namespace qtws {
 
-// Moves `window` so that its whole frame is centred over `owner` (or in the
-// primary screen's work area where there is none). True where the frame was
-// known: before the window manager has framed the window only its client
-// area can be centred, and the caller places it again once the frame is
-// known.
-bool CentreOver(QWidget* window, const QWidget* owner);
+// Centres a window over its owner (or in the primary screen's work area
+// where there is none) as it is shown: at once by its client area, since
+// the window manager has not framed it yet, and once more by its whole
+// frame, title bar included, at the first move after the frame is known.
+// A move after that, the user's, stays.
+class OwnerCentring {
+public:
+    void Start(QWidget* window, const QWidget* owner);
+    // Called with each of the window's events.
+    void Follow(QWidget* window, const QWidget* owner, const QEvent* event);
+
+private:
+    bool m_started = false;
+    bool m_frameCentred = false;  // placed by the whole frame, not just the client area
+};
 
 }  // namespace qtws

@@ -20,15 +20,24 @@ std::string optionName(const char* arg) {
     return arg + (arg[1] == '-' ? 2 : 1);
 }
 
-std::vector<std::string> splitList(const std::string& list) {
+// The non-empty entries of a list.
+std::vector<std::string> splitList(const std::string& list, char separator) {
     std::vector<std::string> names;
     std::size_t start = 0;
     while (start <= list.size()) {
-        const std::size_t end = std::min(list.find(';', start), list.size());
-        std::string name = list.substr(start, end - start);
-        name = name.substr(0, name.find(':'));
-        if (!name.empty()) names.push_back(name);
+        const std::size_t end = std::min(list.find(separator, start), list.size());
+        if (end > start) names.push_back(list.substr(start, end - start));
         start = end + 1;
+    }
+    return names;
+}
+
+// A ';'-separated list of plug-ins, each without its ":options".
+std::vector<std::string> platformList(const std::string& list) {
+    std::vector<std::string> names;
+    for (const std::string& entry : splitList(list, ';')) {
+        std::string name = entry.substr(0, entry.find(':'));
+        if (!name.empty()) names.push_back(name);
     }
     return names;
 }
@@ -66,8 +75,8 @@ PlatformSettings ReadPlatformSettings(int argc, const char* const* argv) {
 }
 
 std::vector<std::string> PlatformCandidates(const PlatformSettings& s) {
-    if (!s.platformOption.empty()) return splitList(s.platformOption);
-    if (!s.qpaPlatform.empty()) return splitList(s.qpaPlatform);
+    if (!s.platformOption.empty()) return platformList(s.platformOption);
+    if (!s.qpaPlatform.empty()) return platformList(s.qpaPlatform);
     if (s.sessionType == "wayland" || !s.waylandDisplay.empty()) return {"wayland", "xcb"};
     return {"xcb"};
 }
@@ -78,13 +87,9 @@ const char* PreferredPlatforms(const PlatformSettings& s) {
     if (!s.platformOption.empty() || !s.qpaPlatform.empty() || s.display.empty()) return nullptr;
     if (PlatformCandidates(s).front() != "wayland") return nullptr;
     bool gnome = false;
-    std::size_t start = 0;
-    while (start <= s.currentDesktop.size()) {
-        const std::size_t end = std::min(s.currentDesktop.find(':', start), s.currentDesktop.size());
-        std::string name = s.currentDesktop.substr(start, end - start);
+    for (std::string name : splitList(s.currentDesktop, ':')) {
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         gnome = gnome || name == "gnome";
-        start = end + 1;
     }
     return gnome ? "xcb;wayland" : nullptr;
 }
