@@ -4,23 +4,10 @@
 
 #include "BirthArgs.h"
 #include "Cli.h"
+#include "CliRun.h"
 #include "FigureLines.h"
 
 namespace {
-
-struct CliRun {
-    int code;
-    std::string out, err;
-};
-
-CliRun run(std::vector<std::string> args) {
-    StringSink out, err;
-    const int code = RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-constexpr const char* kNow = "2026-12-15 12:00:00";
-constexpr const char* kTryHelp = "Try 'yearwise-cli --help' for more information.\n";
 
 // A fault of the command line: one line naming it, then the pointer to the
 // help, not the whole usage.

@@ -5,24 +5,11 @@
 
 #include "BarFormats.h"
 #include "Cli.h"
+#include "CliRun.h"
 #include "Options.h"
 #include "Template.h"
 
 namespace {
-
-struct CliRun {
-    int code;
-    std::string out, err;
-};
-
-CliRun run(std::vector<std::string> args) {
-    StringSink out, err;
-    const int code = RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-constexpr const char* kNow = "2026-12-15 12:00:00";
-constexpr const char* kTryHelp = "Try 'yearwise-cli --help' for more information.\n";
 
 // Options as getopt_long reads them: the same reading whatever the spelling.
 TEST(CliOptions, ShortLongClusteredAndAttachedFormsReadAlike) {
